@@ -1,0 +1,166 @@
+#include "frame.h"
+
+#include "platform/dialogs.h"
+#include "platform/twips.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QImageReader>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+
+namespace app {
+
+namespace {
+int slotIndex(ScreenId id) { return static_cast<int>(id); }
+} // namespace
+
+// --- Screen
+
+Screen::Screen(Frame& frame, ScreenId id, const QString& title, QSize designClientSize)
+    : frame_(frame), id_(id) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(title);
+    resize(designClientSize);
+}
+
+void Screen::closeScreen() { close(); }
+
+void Screen::centre() {
+    const QScreen* display = screen();
+    if (!display)
+        return;
+    const QRect area = display->geometry();
+    const float twips = platform::kTwipsPerPixel;
+    // Single-precision arithmetic in twips; a negative place is passed on.
+    const float screenWidth = area.width() * twips;
+    const float windowWidth = frameGeometry().width() * twips;
+    const float screenHeight = area.height() * twips;
+    const float windowHeight = frameGeometry().height() * twips;
+    const float top = (screenHeight - windowHeight) / 2.0f;
+    const float left = (screenWidth - windowWidth) / 2.0f;
+    move(area.x() + qRound(left / twips), area.y() + qRound(top / twips));
+}
+
+void Screen::setBackgroundPicture(const QString& path) {
+    QImageReader reader(path);
+    QImage img = reader.read();
+    if (img.isNull())
+        throw platform::QuizError(QStringLiteral("Не удалось прочитать рисунок «%1»: %2.")
+                                      .arg(path, reader.errorString()));
+    background_ = std::move(img);
+    update();
+}
+
+void Screen::paintEvent(QPaintEvent*) {
+    if (background_.isNull())
+        return;
+    QPainter p(this);
+    p.drawImage(QPoint(0, 0), background_);
+}
+
+void Screen::closeEvent(QCloseEvent* event) {
+    event->accept();
+    frame_.guard([this] { unload(); });
+    // A pending tick dies with the screen.
+    for (QTimer* t : findChildren<QTimer*>())
+        t->stop();
+    frame_.screenClosed(this);
+}
+
+// --- Frame
+
+Frame::Frame() : exitHook_([](int code) { QCoreApplication::exit(code); }) {}
+
+Frame::~Frame() { destroyAll(); }
+
+void Frame::registerScreen(ScreenId id, Factory factory) {
+    factories_[slotIndex(id)] = std::move(factory);
+}
+
+void Frame::setExitHook(std::function<void(int)> hook) { exitHook_ = std::move(hook); }
+
+Screen* Frame::instance(ScreenId id) const { return slots_[slotIndex(id)].data(); }
+
+void Frame::adopt(Screen* s) {
+    live_.erase(std::remove(live_.begin(), live_.end(), nullptr), live_.end());
+    live_.emplace_back(s);
+}
+
+void Frame::show(ScreenId id) {
+    if (ended_)
+        return;
+    QPointer<Screen>& slot = slots_[slotIndex(id)];
+    if (!slot) {
+        const Factory& make = factories_[slotIndex(id)];
+        if (!make)
+            return; // a screen this build does not have
+        Screen* s = make(*this);
+        slot = s;
+        adopt(s);
+        guard([s] { s->load(); });
+        if (ended_)
+            return; // the load failed: the screen is never displayed
+    }
+    slot->showMaximized();
+    slot->activateWindow();
+}
+
+void Frame::release(ScreenId id) { slots_[slotIndex(id)] = nullptr; }
+
+void Frame::screenClosed(Screen* s) {
+    live_.erase(std::remove(live_.begin(), live_.end(), s), live_.end());
+    if (ended_)
+        return;
+    // The closing screen's slot is empty by now; if no other is filled, no
+    // screen is left and the program ends.
+    const bool anyLeft =
+        std::any_of(slots_.begin(), slots_.end(), [](const QPointer<Screen>& p) { return !p.isNull(); });
+    if (!anyLeft)
+        endAtOnce(0);
+}
+
+void Frame::endAtOnce(int exitCode) {
+    if (ended_)
+        return;
+    ended_ = true;
+    teardown(exitCode);
+}
+
+void Frame::fail(const QString& message) {
+    if (ended_)
+        return;
+    // From here on no handler runs, also while the error box waits.
+    ended_ = true;
+    platform::dialogs().errorBox(QStringLiteral("Ошибка"), message);
+    teardown(1);
+}
+
+void Frame::teardown(int exitCode) {
+    exitCode_ = exitCode;
+    for (const QPointer<Screen>& s : live_) {
+        if (s) {
+            s->hide();
+            s->deleteLater();
+            dying_.push_back(s);
+        }
+    }
+    live_.clear();
+    slots_.fill(nullptr);
+    if (exitHook_)
+        exitHook_(exitCode);
+}
+
+void Frame::destroyAll() {
+    for (const QPointer<Screen>& s : live_)
+        delete s.data();
+    for (const QPointer<Screen>& s : dying_)
+        delete s.data();
+    live_.clear();
+    dying_.clear();
+    slots_.fill(nullptr);
+}
+
+} // namespace app

@@ -1,0 +1,44 @@
+#include "codec.h"
+
+#include "error.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace platform {
+
+namespace {
+const char kCodec[] = "windows-1251";
+
+[[noreturn]] void missingCodec() {
+    throw QuizError(QStringLiteral("В этой сборке Qt нет кодировки Windows-1251 (нужна поддержка ICU)."));
+}
+} // namespace
+
+QByteArray encodeWindows1251(const QString& text) {
+    QStringEncoder encoder(kCodec);
+    if (!encoder.isValid())
+        missingCodec();
+    QByteArray out;
+    out.reserve(text.size());
+    // Character by character, so that an unmappable one becomes "?" and never
+    // the control byte the encoder puts in its place.
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype n = (text[i].isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
+        const QStringView ch = QStringView(text).mid(i, n);
+        const QByteArray bytes = encoder.encode(ch);
+        const bool substituted = bytes.size() != 1 || (bytes[0] == '\x1a' && ch[0] != u'\x1a');
+        out += substituted ? QByteArray("?") : bytes;
+        i += n;
+    }
+    return out;
+}
+
+QString decodeWindows1251(const QByteArray& bytes) {
+    QStringDecoder decoder(kCodec);
+    if (!decoder.isValid())
+        missingCodec();
+    return decoder.decode(bytes);
+}
+
+} // namespace platform

@@ -1,0 +1,14 @@
+#pragma once
+// The two text files are single-byte Windows-1251 text.
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+// Encodes as Windows-1251; a character the code page cannot hold becomes "?".
+QByteArray encodeWindows1251(const QString& text);
+// Decodes Windows-1251 bytes.
+QString decodeWindows1251(const QByteArray& bytes);
+
+} // namespace platform

@@ -1,0 +1,58 @@
+#include "dialogs.h"
+
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace platform {
+
+namespace {
+std::unique_ptr<Dialogs>& current() {
+    static std::unique_ptr<Dialogs> d = std::make_unique<QtDialogs>();
+    return d;
+}
+
+// The program's texts keep CR LF line ends; Qt's labels break at LF.
+QString forDisplay(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+} // namespace
+
+Dialogs& dialogs() { return *current(); }
+
+std::unique_ptr<Dialogs> setDialogs(std::unique_ptr<Dialogs> d) {
+    std::swap(current(), d);
+    return d;
+}
+
+QString QtDialogs::inputBox(const QString& prompt, const QString& title, Echo echo) {
+    QInputDialog dialog;
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(forDisplay(prompt));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextEchoMode(echo == Echo::Hidden ? QLineEdit::Password : QLineEdit::Normal);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.textValue();
+}
+
+int QtDialogs::msgBox(const QString& prompt, int style, const QString& title) {
+    QMessageBox box;
+    box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(forDisplay(prompt));
+    box.setIcon((style & 0x70) == kWarningIcon ? QMessageBox::Warning : QMessageBox::Question);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes ? kYes : kNo;
+}
+
+void QtDialogs::errorBox(const QString& title, const QString& message) {
+    QMessageBox box;
+    box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(forDisplay(message));
+    box.setIcon(QMessageBox::Critical);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace platform

@@ -1,0 +1,195 @@
+#include "widgets.h"
+
+#include "error.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSvgRenderer>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace platform {
+
+QFont screenFont(double points, bool bold) {
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(pointsToPixels(points));
+    f.setBold(bold);
+    return f;
+}
+
+void stackFrontToBack(std::initializer_list<QWidget*> widgets) {
+    // raise() puts a widget in front of its siblings: raise from the back.
+    for (auto it = std::rbegin(widgets); it != std::rend(widgets); ++it)
+        (*it)->raise();
+}
+
+namespace {
+// A click is a press and a release inside the same control.
+bool releaseInside(QWidget* w, QMouseEvent* e, bool& pressed) {
+    const bool was = pressed;
+    pressed = false;
+    return was && e->button() == Qt::LeftButton && w->rect().contains(e->position().toPoint());
+}
+
+void setColours(QWidget* w, const QColor& text, const QColor& background) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Base, background);
+    w->setPalette(p);
+}
+} // namespace
+
+// --- Picture
+
+Picture::Picture(QWidget* parent, const Twips& place) : QWidget(parent) {
+    setGeometry(place.pixels());
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+Picture::~Picture() = default;
+
+void Picture::setPicture(const QString& path) {
+    clearPicture();
+    if (path.endsWith(QStringLiteral(".emf"), Qt::CaseInsensitive)) {
+        throw QuizError(QStringLiteral("Метафайл «%1» не поддерживается.").arg(path));
+    }
+    QImageReader reader(path);
+    QImage img = reader.read();
+    if (img.isNull())
+        throw QuizError(QStringLiteral("Не удалось прочитать рисунок «%1»: %2.")
+                            .arg(path, reader.errorString()));
+    image_ = std::move(img);
+    update();
+}
+
+void Picture::clearPicture() {
+    image_ = QImage();
+    vector_.reset();
+    update();
+}
+
+bool Picture::hasPicture() const { return !image_.isNull() || vector_; }
+
+QImage Picture::rendered() const {
+    QImage out(size(), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!image_.isNull())
+        p.drawImage(rect(), image_);
+    else if (vector_)
+        vector_->render(&p, QRectF(rect()));
+    return out;
+}
+
+void Picture::paintEvent(QPaintEvent*) {
+    if (!hasPicture())
+        return; // a click area: the artwork shows through
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!image_.isNull())
+        p.drawImage(rect(), image_);
+    else
+        vector_->render(&p, QRectF(rect()));
+}
+
+void Picture::mousePressEvent(QMouseEvent* e) {
+    pressed_ = e->button() == Qt::LeftButton;
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent* e) {
+    if (releaseInside(this, e, pressed_))
+        emit clicked();
+}
+
+// --- Label
+
+Label::Label(QWidget* parent, const Twips& place, const QFont& font, const QColor& colour,
+             Qt::Alignment alignment)
+    : QLabel(parent) {
+    setGeometry(place.pixels());
+    setFont(font);
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(alignment);
+    setAttribute(Qt::WA_TranslucentBackground);
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, colour);
+    setPalette(p);
+}
+
+void Label::mousePressEvent(QMouseEvent* e) { pressed_ = e->button() == Qt::LeftButton; }
+
+void Label::mouseReleaseEvent(QMouseEvent* e) {
+    if (releaseInside(this, e, pressed_))
+        emit clicked();
+}
+
+// --- TextBox
+
+TextBox::TextBox(QWidget* parent, const Twips& place, const QFont& font, const QColor& text,
+                 const QColor& background, Qt::Alignment alignment, bool verticalScrollBar)
+    : QTextEdit(parent), alignment_(alignment) {
+    setGeometry(place.pixels());
+    setFont(font);
+    setAcceptRichText(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setColours(this, text, background);
+    applyAlignment();
+    connect(this, &QTextEdit::textChanged, this, [this] {
+        if (!settingText_)
+            text_ = toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    });
+}
+
+void TextBox::setText(const QString& text) {
+    text_ = text;
+    settingText_ = true;
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    setPlainText(shown);
+    applyAlignment();
+    settingText_ = false;
+}
+
+void TextBox::applyAlignment() {
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(alignment_);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document()->setDefaultTextOption(option);
+    // setPlainText keeps the blocks' own alignment: set it on every block.
+    QTextCursor c(document());
+    c.select(QTextCursor::Document);
+    QTextBlockFormat f;
+    f.setAlignment(alignment_);
+    c.mergeBlockFormat(f);
+}
+
+void TextBox::mousePressEvent(QMouseEvent* e) {
+    pressed_ = e->button() == Qt::LeftButton;
+    QTextEdit::mousePressEvent(e);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* e) {
+    QTextEdit::mouseReleaseEvent(e);
+    if (releaseInside(this, e, pressed_))
+        emit clicked();
+}
+
+// --- LineBox
+
+LineBox::LineBox(QWidget* parent, const Twips& place, const QFont& font, const QColor& text,
+                 const QColor& background, Qt::Alignment alignment)
+    : QLineEdit(parent) {
+    setGeometry(place.pixels());
+    setFont(font);
+    setAlignment(alignment);
+    setColours(this, text, background);
+}
+
+} // namespace platform

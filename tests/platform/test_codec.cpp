@@ -1,0 +1,27 @@
+#include "platform/codec.h"
+
+#include <QTest>
+
+class TestCodec : public QObject {
+    Q_OBJECT
+private slots:
+    void roundTrip() {
+        const QString text = QStringLiteral("Ёжик в тумане: №5, «ёлка» — €");
+        QCOMPARE(platform::decodeWindows1251(platform::encodeWindows1251(text)), text);
+    }
+    void unmappableBecomesQuestionMark_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("CJK") << QStringLiteral("a\u4e00b") << QByteArray("a?b");
+        QTest::newRow("emoji, one character of two units") << QStringLiteral("a\U0001F431b") << QByteArray("a?b");
+        QTest::newRow("Greek") << QStringLiteral("α") << QByteArray("?");
+    }
+    void unmappableBecomesQuestionMark() {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(platform::encodeWindows1251(text), bytes);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestCodec)
+#include "test_codec.moc"

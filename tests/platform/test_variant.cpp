@@ -1,0 +1,147 @@
+#include "platform/error.h"
+#include "platform/table.h"
+#include "platform/twips.h"
+#include "platform/variant.h"
+
+#include <QTest>
+
+using platform::QuizError;
+using platform::Variant;
+
+Q_DECLARE_METATYPE(platform::Variant)
+
+class TestVariant : public QObject {
+    Q_OBJECT
+private slots:
+    void equality_data() {
+        QTest::addColumn<Variant>("a");
+        QTest::addColumn<Variant>("b");
+        QTest::addColumn<bool>("equal");
+        QTest::newRow("integer and single of one value") << Variant::integer(3) << Variant::single(3.0f) << true;
+        QTest::newRow("long and double of one value") << Variant::longInt(70000) << Variant::real(70000.0) << true;
+        QTest::newRow("different values") << Variant::integer(2) << Variant::integer(3) << false;
+        QTest::newRow("text never equals a number") << Variant::text("3") << Variant::integer(3) << false;
+        QTest::newRow("texts by characters") << Variant::text("кот") << Variant::text("кот") << true;
+        QTest::newRow("empty never equals a number") << Variant() << Variant::single(1.0f) << false;
+        QTest::newRow("single with a fraction") << Variant::single(2.5f) << Variant::integer(2) << false;
+    }
+    void equality() {
+        QFETCH(Variant, a);
+        QFETCH(Variant, b);
+        QFETCH(bool, equal);
+        QCOMPARE(a == b, equal);
+        QCOMPARE(b == a, equal);
+    }
+
+    void addition_data() {
+        QTest::addColumn<Variant>("a");
+        QTest::addColumn<Variant>("b");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<double>("sum");
+        using K = Variant::Kind;
+        QTest::newRow("integers stay integer") << Variant::integer(80) << Variant::integer(8) << int(K::Integer) << 88.0;
+        QTest::newRow("integer and long") << Variant::integer(1) << Variant::longInt(40000) << int(K::Long) << 40001.0;
+        QTest::newRow("integer and single") << Variant::integer(1) << Variant::single(0.5f) << int(K::Single) << 1.5;
+        QTest::newRow("long and single widen to double") << Variant::longInt(40000) << Variant::single(0.5f) << int(K::Double) << 40000.5;
+        QTest::newRow("numeric text adds by value") << Variant::integer(4) << Variant::text(" 2.5 ") << int(K::Double) << 6.5;
+        QTest::newRow("empty counts as zero") << Variant() << Variant::integer(5) << int(K::Integer) << 5.0;
+        QTest::newRow("negative points") << Variant::integer(3) << Variant::integer(-5) << int(K::Integer) << -2.0;
+    }
+    void addition() {
+        QFETCH(Variant, a);
+        QFETCH(Variant, b);
+        QFETCH(int, kind);
+        QFETCH(double, sum);
+        const Variant r = a + b;
+        QCOMPARE(int(r.kind()), kind);
+        QCOMPARE(r.toDouble(), sum);
+    }
+
+    void additionFailures_data() {
+        QTest::addColumn<Variant>("a");
+        QTest::addColumn<Variant>("b");
+        QTest::newRow("16-bit overflow") << Variant::integer(32767) << Variant::integer(1);
+        QTest::newRow("16-bit underflow") << Variant::integer(-32768) << Variant::integer(-1);
+        QTest::newRow("32-bit overflow") << Variant::longInt(2147483647) << Variant::integer(1);
+        QTest::newRow("text that is no number") << Variant::integer(0) << Variant::text("пять");
+        QTest::newRow("a date") << Variant::integer(0) << Variant::date(QDateTime::currentDateTime());
+    }
+    void additionFailures() {
+        QFETCH(Variant, a);
+        QFETCH(Variant, b);
+        QVERIFY_THROWS_EXCEPTION(QuizError, a + b);
+    }
+
+    void checkedAddOfPlainIntegers() {
+        QCOMPARE(platform::checkedAdd(15, 1), 16);
+        QVERIFY_THROWS_EXCEPTION(QuizError, platform::checkedAdd(32767, 1));
+    }
+
+    void fields_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        using K = Variant::Kind;
+        QTest::newRow("small whole number") << "3" << int(K::Integer) << "3";
+        QTest::newRow("signed") << "-7" << int(K::Integer) << "-7";
+        QTest::newRow("beyond 16 bits") << "40000" << int(K::Long) << "40000";
+        QTest::newRow("beyond 32 bits") << "5000000000" << int(K::Double) << "5000000000";
+        QTest::newRow("fraction stays text") << "2.5" << int(K::Text) << "2.5";
+        QTest::newRow("word") << "пять" << int(K::Text) << "пять";
+        QTest::newRow("empty") << "" << int(K::Text) << "";
+        QTest::newRow("sign alone") << "-" << int(K::Text) << "-";
+        QTest::newRow("digits and letters") << "3а" << int(K::Text) << "3а";
+    }
+    void fields() {
+        QFETCH(QString, field);
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        const Variant v = Variant::fromField(field);
+        QCOMPARE(int(v.kind()), kind);
+        QCOMPARE(v.toText(), text);
+    }
+
+    void signedText_data() {
+        QTest::addColumn<Variant>("number");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << Variant::integer(0) << " 0";
+        QTest::newRow("positive") << Variant::integer(13) << " 13";
+        QTest::newRow("negative") << Variant::integer(-5) << "-5";
+        QTest::newRow("single whole") << Variant::single(16.0f) << " 16";
+        QTest::newRow("fraction kept") << Variant::real(6.5) << " 6.5";
+        QTest::newRow("negative fraction") << Variant::real(-0.25) << "-0.25";
+    }
+    void signedText() {
+        QFETCH(Variant, number);
+        QFETCH(QString, text);
+        QCOMPARE(platform::signedNumberText(number), text);
+    }
+
+    void tableBounds() {
+        platform::Table<Variant, 1, 30> t;
+        t(1) = Variant::integer(1);
+        t(30) = Variant::integer(30);
+        QCOMPARE(t(30).toText(), QStringLiteral("30"));
+        QVERIFY_THROWS_EXCEPTION(QuizError, t(0));
+        QVERIFY_THROWS_EXCEPTION(QuizError, t(31));
+        platform::Table2<QString, 1, 30, 1, 4> two;
+        QVERIFY_THROWS_EXCEPTION(QuizError, two(1, 5));
+    }
+
+    void indexes() {
+        QCOMPARE(Variant::single(9.0f).toIndex(), 9);
+        QVERIFY_THROWS_EXCEPTION(QuizError, Variant::single(9.5f).toIndex());
+        QVERIFY_THROWS_EXCEPTION(QuizError, Variant::text("9").toIndex());
+    }
+
+    void twips() {
+        QCOMPARE(platform::twipsToPixels(15), 1);
+        QCOMPARE(platform::twipsToPixels(-240), -16);
+        QCOMPARE((platform::Twips{240, 0, 14640, 11175}.pixels()), QRect(16, 0, 976, 745));
+        QCOMPARE(platform::twipsSize(11475, 9105), QSize(765, 607));
+        QCOMPARE(platform::pointsToPixels(13.5), 18);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestVariant)
+#include "test_variant.moc"

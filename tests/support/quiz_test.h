@@ -1,0 +1,52 @@
+#pragma once
+// Shared pieces of the tests: a temporary current directory, a frame whose
+// end is recorded instead of leaving the event loop, and small file helpers.
+
+#include "app/frame.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+
+class QWidget;
+
+namespace quiztest {
+
+// Makes a fresh temporary directory the current one for its lifetime.
+class TempCwd {
+public:
+    TempCwd();
+    ~TempCwd();
+    QString path() const { return dir_.path(); }
+    QString file(const QString& name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+// A frame that records how the program ended.
+class TestFrame : public app::Frame {
+public:
+    TestFrame();
+    ~TestFrame();
+    QList<int> exits;
+};
+
+// Deletes what deleteLater() has queued.
+void flushDeletes();
+
+void writeFile(const QString& path, const QByteArray& bytes);
+QByteArray readFile(const QString& path);
+
+// A bank of `questions` questions, one field a line, CR LF, Windows-1251:
+// question n reads "Вопрос n", its answers "Ответ n.1" to "Ответ n.4", its
+// right answer is ((n - 1) % 4) + 1 and its points n % 6 + 3.
+QByteArray bankBytes(int questions, const QByteArray& lineEnd = "\r\n");
+
+// Answers the next modal dialog the way a user would, once it is shown.
+void whenModal(std::function<void(QWidget*)> answer, int timeoutMs = 5000);
+
+} // namespace quiztest
