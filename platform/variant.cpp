@@ -82,6 +82,11 @@ bool Variant::isNumber() const {
     return k == Kind::Integer || k == Kind::Long || k == Kind::Single || k == Kind::Double;
 }
 
+bool Variant::isNumeric() const {
+    double ignored = 0;
+    return isNumber() || isEmpty() || (isText() && parseNumber(*textValue(), ignored));
+}
+
 double Variant::toDouble() const {
     switch (kind()) {
     case Kind::Integer:

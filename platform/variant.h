@@ -31,6 +31,8 @@ public:
     bool isEmpty() const { return kind() == Kind::Empty; }
     bool isNumber() const;
     bool isText() const { return kind() == Kind::Text; }
+    // A number, or a text that reads as one ("2.5", " 7 "): what an addition accepts.
+    bool isNumeric() const;
 
     // The numeric value; raises for a value that is not a number.
     double toDouble() const;

@@ -1,6 +1,9 @@
 #include "form2.h"
 
 #include "app/layout.h"
+#include "modul1.h"
+#include "platform/error.h"
+#include "scoring.h"
 
 namespace testing {
 
@@ -14,9 +17,11 @@ Form2::Form2(app::Frame& frame)
     Image2->setPicture(QStringLiteral(":/pictures/test.jpg"));
 
     Label1 = new Label(this, L::Label1, screenFont(18), kMaroon);
-    for (int n = 0; n < 4; ++n)
+    for (int n = 0; n < 4; ++n) {
         Text2[n] = new TextBox(this, L::Text2[n], screenFont(12), kNavy, kLightGrey,
                                Qt::AlignHCenter, false);
+        bind(Text2[n], &TextBox::clicked, [this, n] { Text2_Click(n); });
+    }
     Image4 = new Picture(this, L::Image4);
     Image4->setPicture(QStringLiteral(":/pictures/right.jpg"));
     Image4->hide();
@@ -45,12 +50,64 @@ Form2::Form2(app::Frame& frame)
 
     bind(Image1, &Picture::clicked, [this] { Image1_Click(); });
     bind(Image3, &Picture::clicked, [this] { Image3_Click(); });
+    bind(Timer1, &QTimer::timeout, [this] { Timer1_Timer(); });
+}
+
+TextBox* Form2::text2(int index) const {
+    if (index < 0 || index > 3)
+        throw QuizError(QStringLiteral("Номер поля ответа %1 вне границ (0…3).").arg(index));
+    return Text2[static_cast<std::size_t>(index)];
 }
 
 void Form2::load() {
     centre();
     registerPupil(registration);
     resetScores();
+    readBank(kBankFile, bank, nomer);
+    drawOrder(order, platform::random());
+    nomer = Variant::integer(1);
+    wopros(nomer);
+}
+
+void Form2::wopros(const Variant& position) {
+    for (int n = 0; n <= 3; ++n)
+        text2(n)->setEnabled(true);
+    const int r = order.porjadok(position.toIndex()).toIndex();
+    Label1->setText(signedNumberText(position) + QStringLiteral(". ") + bank.tekst(r).toText());
+    for (int n = 0; n <= 3; ++n)
+        text2(n)->setText(bank.otwet(r, n + 1));
+}
+
+void Form2::Text2_Click(int index) {
+    wybrano = Variant::integer(static_cast<std::int16_t>(index + 1));
+    for (int n = 0; n <= 3; ++n)
+        text2(n)->setEnabled(false);
+    const int q = order.porjadok(nomer.toIndex()).toIndex();
+    if (bank.prawilny(q) == wybrano) {
+        Label2->setText(QStringLiteral("Да!"));
+        Image4->show();
+        Модуль1::ochki = addPoints(Модуль1::ochki, bank.bally(q), q, bank.tekst(q));
+        Модуль1::werno = checkedAdd(Модуль1::werno, 1);
+    } else {
+        Label2->setText(QStringLiteral("Нет!"));
+        Image5->show();
+    }
+    Label3->setText(signedNumberText(Модуль1::ochki));
+    Timer1->start();
+}
+
+void Form2::Timer1_Timer() {
+    Label2->setText(QString());
+    Image4->hide();
+    Image5->hide();
+    nomer = nomer + Variant::integer(1);
+    if (nomer.toDouble() < 17) {
+        wopros(nomer);
+    } else {
+        Text3->show();
+        Text3->setText(QStringLiteral("Нажми на Итоги"));
+    }
+    Timer1->stop();
 }
 
 void Form2::Image1_Click() { frame().endAtOnce(); }

@@ -5,7 +5,8 @@
 // next question two seconds later.
 
 #include "app/frame.h"
-#include "platform/table.h"
+#include "bank.h"
+#include "order.h"
 #include "platform/variant.h"
 #include "platform/widgets.h"
 #include "registration.h"
@@ -23,8 +24,16 @@ public:
     void load() override;
     void unload() override;
 
-    void Image1_Click(); // exit area
-    void Image3_Click(); // results area
+    // Puts the question at a position of the order on the screen.
+    void wopros(const platform::Variant& position);
+
+    void Text2_Click(int index); // an answer
+    void Timer1_Timer();         // the end of the feedback pause
+    void Image1_Click();         // exit area
+    void Image3_Click();         // results area
+
+    // The answer box of a control-array index, bounds checked.
+    platform::TextBox* text2(int index) const;
 
     // Controls, front to back as they are stacked.
     platform::TextBox* Text3;
@@ -41,6 +50,10 @@ public:
 
     // Form-level state.
     Registration registration;
+    Bank bank;
+    Order order;
+    platform::Variant nomer;   // the current position, 1 to 16; 17 when finished
+    platform::Variant wybrano; // the number of the box last clicked
 };
 
 } // namespace testing

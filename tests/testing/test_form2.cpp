@@ -1,0 +1,290 @@
+#include "platform/codec.h"
+#include "support/quiz_test.h"
+#include "support/scripted_dialogs.h"
+#include "support/scripted_random.h"
+#include "testing/form2.h"
+#include "testing/modul1.h"
+
+#include <QTest>
+
+using namespace quiztest;
+using app::ScreenId;
+using platform::Variant;
+
+namespace {
+
+// Stands in for the results screen: records the pupil record it finds.
+struct Seen {
+    int loads = 0;
+    double ochki = -1;
+    int werno = -1;
+};
+Seen seen;
+
+class ResultsProbe : public app::Screen {
+public:
+    explicit ResultsProbe(app::Frame& f) : Screen(f, ScreenId::Form4, "probe", {100, 100}) {}
+    void load() override {
+        ++seen.loads;
+        seen.ochki = Модуль1::ochki.toDouble();
+        seen.werno = Модуль1::werno;
+    }
+    void unload() override { frame().release(ScreenId::Form4); }
+};
+
+// The order 9, 1, 2, …, 8, 10, …, 16.
+const QList<int> kOrder{9, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16};
+
+// One test screen on a bank, with the pupil registered.
+struct Session {
+    TempCwd cwd;
+    ScopedDialogs dialogs;
+    TestFrame frame;
+    std::unique_ptr<platform::Random> previousRandom;
+
+    explicit Session(const QByteArray& bank = bankBytes(16)) {
+        seen = Seen{};
+        if (!bank.isNull())
+            writeFile("wopros2.txt", bank);
+        dialogs->inputs << "Иванов Пётр" << "5А";
+        dialogs->buttons << platform::kYes;
+        auto random = std::make_unique<ScriptedRandom>();
+        random->values = ScriptedRandom::forOrder(kOrder);
+        previousRandom = platform::setRandom(std::move(random));
+        frame.registerScreen(ScreenId::Form2, [](app::Frame& f) { return new testing::Form2(f); });
+        frame.registerScreen(ScreenId::Form4, [](app::Frame& f) { return new ResultsProbe(f); });
+        frame.show(ScreenId::Form2);
+    }
+    ~Session() { platform::setRandom(std::move(previousRandom)); }
+    testing::Form2* form() const { return static_cast<testing::Form2*>(frame.instance(ScreenId::Form2)); }
+};
+
+QByteArray bankWith(int question, int field, const QString& value) {
+    QStringList lines = platform::decodeWindows1251(bankBytes(16)).split("\r\n");
+    lines[(question - 1) * 7 + field - 1] = value;
+    return platform::encodeWindows1251(lines.join("\r\n"));
+}
+
+void click(QWidget* w) {
+    if (auto* box = qobject_cast<QAbstractScrollArea*>(w))
+        w = box->viewport();
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+bool allBoxes(const testing::Form2* f, bool enabled) {
+    return std::all_of(f->Text2.begin(), f->Text2.end(),
+                       [enabled](const QWidget* b) { return b->isEnabled() == enabled; });
+}
+
+// Right answers of the default bank: question q has ((q - 1) % 4) + 1.
+int rightIndex(int question) { return (question - 1) % 4; }
+
+} // namespace
+
+class TestForm2 : public QObject {
+    Q_OBJECT
+private slots:
+    void opensOnTheFirstQuestionOfTheOrder() {
+        Session s;
+        testing::Form2* f = s.form();
+        QVERIFY(f);
+        QVERIFY(f->isVisible());
+        QCOMPARE(f->windowTitle(), QStringLiteral("Form2"));
+        QCOMPARE(f->Label1->text(), QStringLiteral(" 1. Вопрос 9"));
+        for (int n = 0; n < 4; ++n)
+            QCOMPARE(f->Text2[n]->text(), QStringLiteral("Ответ 9.%1").arg(n + 1));
+        QVERIFY(allBoxes(f, true));
+        QCOMPARE(f->Label2->text(), QString());
+        QCOMPARE(f->Label3->text(), QString());
+        QVERIFY(!f->Text3->isVisible());
+        QVERIFY(!f->Image4->isVisible() && !f->Image5->isVisible());
+        QVERIFY(!f->Timer1->isActive());
+        QCOMPARE(f->Timer1->interval(), 2000);
+        QCOMPARE(f->nomer.toIndex(), 1);
+        QCOMPARE(f->Image1->toolTip(), QStringLiteral("Выход из программы"));
+        QCOMPARE(f->Image3->toolTip(), QStringLiteral("Ваши результаты"));
+        QCOMPARE(Модуль1::fio.toText(), QStringLiteral("Иванов Пётр"));
+        QCOMPARE(int(Модуль1::ochki.kind()), int(Variant::Kind::Integer));
+    }
+
+    void answers_data() {
+        QTest::addColumn<QString>("rightField");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("index 2 with right answer 3") << "3" << 2 << true;
+        QTest::newRow("index 0 with right answer 3") << "3" << 0 << false;
+        QTest::newRow("top right box is answer 2") << "2" << 1 << true;
+        QTest::newRow("right answer out of range") << "5" << 3 << false;
+        QTest::newRow("right answer zero") << "0" << 0 << false;
+        QTest::newRow("right answer held as text") << "три" << 2 << false;
+        QTest::newRow("right answer with blanks around") << "  4 " << 3 << true;
+    }
+    void answers() {
+        QFETCH(QString, rightField);
+        QFETCH(int, index);
+        QFETCH(bool, right);
+        Session s(bankWith(9, 6, rightField));
+        testing::Form2* f = s.form();
+        click(f->Text2[index]);
+        QCOMPARE(f->Label2->text(), right ? QStringLiteral("Да!") : QStringLiteral("Нет!"));
+        QCOMPARE(f->Image4->isVisible(), right);
+        QCOMPARE(f->Image5->isVisible(), !right);
+        QCOMPARE(Модуль1::werno, right ? 1 : 0);
+        const int points = 9 % 6 + 3;
+        QCOMPARE(f->Label3->text(), right ? QStringLiteral(" %1").arg(points) : QStringLiteral(" 0"));
+        QCOMPARE(f->wybrano.toIndex(), index + 1);
+        QVERIFY(allBoxes(f, false));
+        QVERIFY(f->Timer1->isActive());
+    }
+
+    void aSecondClickDuringThePauseDoesNothing() {
+        Session s;
+        testing::Form2* f = s.form();
+        click(f->Text2[0]); // wrong: question 9's answer is 1 → index 0 is right
+        const QString verdict = f->Label2->text();
+        const int werno = Модуль1::werno;
+        for (int n = 0; n < 4; ++n)
+            click(f->Text2[n]);
+        QCOMPARE(f->Label2->text(), verdict);
+        QCOMPARE(Модуль1::werno, werno);
+        QCOMPARE(f->wybrano.toIndex(), 1);
+    }
+
+    void theTickMovesOnAndTypedTextChangesNothing() {
+        Session s;
+        testing::Form2* f = s.form();
+        f->Text2[3]->setFocus();
+        QTest::keyClicks(f->Text2[3]->viewport(), "nonsense");
+        QVERIFY(f->Text2[3]->text().contains("nonsense"));
+        click(f->Text2[rightIndex(9)]);
+        QCOMPARE(Модуль1::werno, 1);
+        f->Timer1_Timer();
+        QCOMPARE(f->Label2->text(), QString());
+        QVERIFY(!f->Image4->isVisible() && !f->Image5->isVisible());
+        QVERIFY(!f->Timer1->isActive());
+        QCOMPARE(f->Label1->text(), QStringLiteral(" 2. Вопрос 1"));
+        QCOMPARE(f->Text2[3]->text(), QStringLiteral("Ответ 1.4"));
+        QVERIFY(allBoxes(f, true));
+        QCOMPARE(f->Label3->text(), QStringLiteral(" 6")); // the score stays shown
+    }
+
+    void theRealTimerFiresOnce() {
+        Session s;
+        testing::Form2* f = s.form();
+        f->Timer1->setInterval(5);
+        click(f->Text2[0]);
+        QTRY_COMPARE(f->nomer.toIndex(), 2);
+        QTest::qWait(30);
+        QCOMPARE(f->nomer.toIndex(), 2);
+    }
+
+    void aWholeTestEndsFinished() {
+        Session s;
+        testing::Form2* f = s.form();
+        int expected = 0;
+        for (int p = 1; p <= 16; ++p) {
+            const int q = kOrder[p - 1];
+            QCOMPARE(f->Label1->text(), QStringLiteral(" %1. Вопрос %2").arg(p).arg(q));
+            const bool answerRight = p % 2 == 1;
+            click(f->Text2[answerRight ? rightIndex(q) : (rightIndex(q) + 1) % 4]);
+            if (answerRight)
+                expected += q % 6 + 3;
+            f->Timer1_Timer();
+        }
+        QCOMPARE(f->nomer.toIndex(), 17);
+        QVERIFY(f->Text3->isVisible());
+        QCOMPARE(f->Text3->text(), QStringLiteral("Нажми на Итоги"));
+        QVERIFY(allBoxes(f, false));
+        QVERIFY(!f->Timer1->isActive());
+        QCOMPARE(f->Label1->text(), QStringLiteral(" 16. Вопрос 16"));
+        QCOMPARE(f->Text2[0]->text(), QStringLiteral("Ответ 16.1"));
+        QCOMPARE(f->Label2->text(), QString());
+        QCOMPARE(Модуль1::werno, 8);
+        QCOMPARE(Модуль1::ochki.toDouble(), double(expected));
+        QCOMPARE(f->Label3->text(), QStringLiteral(" %1").arg(expected));
+        click(f->Image3);
+        QCOMPARE(seen.loads, 1);
+        QCOMPARE(seen.werno, 8);
+    }
+
+    void pointsAreSummedWithoutACeiling() {
+        QStringList lines = platform::decodeWindows1251(bankBytes(16)).split("\r\n");
+        for (int q = 1; q <= 16; ++q)
+            lines[(q - 1) * 7 + 6] = "8";
+        Session s(platform::encodeWindows1251(lines.join("\r\n")));
+        testing::Form2* f = s.form();
+        for (int p = 1; p <= 16; ++p) {
+            click(f->Text2[rightIndex(kOrder[p - 1])]);
+            f->Timer1_Timer();
+        }
+        QCOMPARE(f->Label3->text(), QStringLiteral(" 128"));
+    }
+
+    void aScoreWithAFraction() {
+        Session s(bankWith(9, 7, "2.5"));
+        click(s.form()->Text2[rightIndex(9)]);
+        QCOMPARE(s.form()->Label3->text(), QStringLiteral(" 2.5"));
+    }
+
+    void pointsWrittenAsAWordStop() {
+        Session s(bankWith(9, 7, "пять"));
+        click(s.form()->Text2[rightIndex(9)]);
+        QCOMPARE(s.dialogs->errors().size(), 1);
+        const QString error = s.dialogs->errors().first();
+        QVERIFY2(error.contains("вопроса 9") && error.contains("«Вопрос 9»") && error.contains("«пять»"),
+                 qPrintable(error));
+        QCOMPARE(s.frame.exits, QList<int>{1});
+        QCOMPARE(seen.loads, 0);
+    }
+
+    void leavingDuringThePauseKeepsTheAnswer_data() {
+        QTest::addColumn<bool>("closeButton");
+        QTest::newRow("results area") << false;
+        QTest::newRow("window close button") << true;
+    }
+    void leavingDuringThePauseKeepsTheAnswer() {
+        QFETCH(bool, closeButton);
+        Session s;
+        QPointer<testing::Form2> f = s.form();
+        f->Timer1->setInterval(5);
+        click(f->Text2[rightIndex(9)]);
+        if (closeButton)
+            f->close();
+        else
+            click(f->Image3);
+        QCOMPARE(seen.loads, 1);
+        QCOMPARE(seen.ochki, 6.0);
+        QCOMPARE(seen.werno, 1);
+        QTest::qWait(30); // no tick follows
+        QVERIFY(f.isNull());
+        QVERIFY(s.frame.exits.isEmpty());
+    }
+
+    void resultsBeforeAnyAnswer() {
+        Session s;
+        click(s.form()->Image3);
+        QCOMPARE(seen.loads, 1);
+        QCOMPARE(seen.ochki, 0.0);
+        QCOMPARE(seen.werno, 0);
+    }
+
+    void exitDuringTheFeedbackEndsAtOnce() {
+        Session s;
+        click(s.form()->Text2[0]);
+        click(s.form()->Image1);
+        QCOMPARE(s.frame.exits, QList<int>{0});
+        QCOMPARE(seen.loads, 0);
+    }
+
+    void aMissingBankStopsAfterTheRegistration() {
+        Session s(QByteArray{});
+        QCOMPARE(s.dialogs->asked.size(), 4); // two inputs, the confirmation, the error
+        QVERIFY(s.dialogs->errors().first().contains("wopros2.txt"));
+        QVERIFY(!s.form());
+        QCOMPARE(s.frame.exits, QList<int>{1});
+        QCOMPARE(seen.loads, 0);
+    }
+};
+
+QTEST_MAIN(TestForm2)
+#include "test_form2.moc"
