@@ -97,12 +97,15 @@ void Frame::show(ScreenId id) {
         const Factory& make = factories_[slotIndex(id)];
         if (!make)
             return; // a screen this build does not have
-        Screen* s = make(*this);
-        slot = s;
-        adopt(s);
-        guard([s] { s->load(); });
+        // Building a screen reads its pictures; that can fail like its load.
+        guard([&] {
+            Screen* s = make(*this);
+            slot = s;
+            adopt(s);
+            s->load();
+        });
         if (ended_)
-            return; // the load failed: the screen is never displayed
+            return; // the screen failed: it is never displayed
     }
     slot->showMaximized();
     slot->activateWindow();

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
 
     app::Frame frame;
     app::registerScreens(frame);
-    frame.show(app::ScreenId::Form2);
+    frame.show(app::ScreenId::Form1);
     const int status = frame.ended() ? frame.exitCode() : QApplication::exec();
     frame.destroyAll();
     return status;

@@ -1,1 +1,212 @@
 #include "appender.h"
+
+#include "codec.h"
+#include "error.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+QString reasonText(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("нет прав на запись в этот файл или в его папку");
+    case EROFS:
+        return QStringLiteral("диск или папка доступны только для чтения");
+    case EISDIR:
+        return QStringLiteral("под этим именем лежит папка, а не файл");
+    case ENOSPC:
+        return QStringLiteral("на диске нет свободного места");
+    case EDQUOT:
+        return QStringLiteral("исчерпана дисковая квота");
+    case EFBIG:
+        return QStringLiteral("файл достиг предельного размера");
+    case ENOENT:
+        return QStringLiteral("папка, в которой должен лежать файл, не найдена");
+    case ENOTDIR:
+        return QStringLiteral("часть пути к файлу не является папкой");
+    case ENAMETOOLONG:
+        return QStringLiteral("слишком длинное имя файла");
+    case ELOOP:
+        return QStringLiteral("в пути к файлу слишком много символических ссылок");
+    case EIO:
+        return QStringLiteral("ошибка ввода-вывода: неисправен диск или прервалась связь с "
+                              "сетевой папкой");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("открыто слишком много файлов");
+    case ENXIO:
+        return QStringLiteral("это не обычный файл, а канал или устройство");
+    case ETXTBSY:
+        return QStringLiteral("файл занят: он запущен как программа");
+    default:
+        return QStringLiteral("%1 (код ошибки %2)")
+            .arg(QString::fromLocal8Bit(std::strerror(error)))
+            .arg(error);
+    }
+}
+
+// One append in progress: the descriptor, and what to put back on failure.
+class Append {
+public:
+    Append(const QString& fileName, const QString& line)
+        : fileName_(fileName)
+        , line_(line) {}
+    ~Append() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Append(const Append&) = delete;
+    Append& operator=(const Append&) = delete;
+
+    void run(const QByteArray& bytes, std::chrono::milliseconds lockWait) {
+        open();
+        lock(lockWait);
+        write(bytes);
+        sync();
+        close();
+    }
+
+private:
+    [[noreturn]] void fail(const QString& reason) const {
+        throw QuizError(QStringLiteral("Не удалось дописать строку в файл «%1»: %2.\n\n"
+                                       "Строка, которая не записана:\n%3")
+                            .arg(QFileInfo(fileName_).absoluteFilePath(), reason, line_));
+    }
+
+    void open() {
+        const QByteArray path = QFile::encodeName(fileName_);
+        // Non-blocking, so that a pipe under the name fails at once instead
+        // of waiting for a reader.
+        do
+            fd_ = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK,
+                         0644);
+        while (fd_ < 0 && errno == EINTR);
+        if (fd_ < 0)
+            fail(reasonText(errno));
+        struct stat st {};
+        if (::fstat(fd_, &st) != 0)
+            fail(reasonText(errno));
+        // A device (a printer, /dev/null) takes a line like a file; a pipe or
+        // a socket could stop the program when its reader goes away.
+        if (!S_ISREG(st.st_mode) && !S_ISCHR(st.st_mode))
+            fail(reasonText(ENXIO));
+        regular_ = S_ISREG(st.st_mode);
+        const int flags = ::fcntl(fd_, F_GETFL);
+        if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0)
+            fail(reasonText(errno));
+    }
+
+    // A write lock on the whole file, so that copies of the program on other
+    // computers of a shared folder append one after the other.
+    void lock(std::chrono::milliseconds wait) {
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
+        whole.l_start = 0;
+        whole.l_len = 0;
+        const auto deadline = std::chrono::steady_clock::now() + wait;
+        for (;;) {
+            if (::fcntl(fd_, F_SETLK, &whole) == 0)
+                break;
+            const int error = errno;
+            if (error == EINTR)
+                continue;
+            // A file system without locks: append all the same.
+            if (error == ENOLCK || error == EOPNOTSUPP || error == EINVAL)
+                break;
+            if (error != EACCES && error != EAGAIN)
+                fail(reasonText(error));
+            if (std::chrono::steady_clock::now() >= deadline)
+                fail(QStringLiteral("файл заблокирован другой программой"));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (regular_) {
+            struct stat st {};
+            if (::fstat(fd_, &st) != 0)
+                fail(reasonText(errno));
+            sizeBefore_ = st.st_size;
+        }
+    }
+
+    // One write of the whole line: it lands at the end as one piece, or the
+    // piece that did land is cut off again.
+    void write(const QByteArray& bytes) {
+        ssize_t n;
+        do
+            n = ::write(fd_, bytes.constData(), static_cast<size_t>(bytes.size()));
+        while (n < 0 && errno == EINTR);
+        if (n < 0) {
+            const int error = errno;
+            cutBack();
+            fail(reasonText(error));
+        }
+        if (n != bytes.size()) {
+            const bool cut = cutBack();
+            fail(QStringLiteral("запись оборвалась: записано только %1 байт из %2 (вероятно, "
+                                "на диске кончилось место); %3")
+                     .arg(n)
+                     .arg(bytes.size())
+                     .arg(cut ? QStringLiteral("записанная часть удалена")
+                              : QStringLiteral("записанную часть удалить не удалось")));
+        }
+    }
+
+    void sync() {
+        int r;
+        do
+            r = ::fsync(fd_);
+        while (r != 0 && errno == EINTR);
+        // A device that cannot be synchronised has nothing to keep.
+        if (r != 0 && errno != EINVAL && errno != EROFS) {
+            const int error = errno;
+            cutBack();
+            fail(reasonText(error));
+        }
+    }
+
+    void close() {
+        const int fd = fd_;
+        fd_ = -1;
+        // On Linux the descriptor is gone even when close reports EINTR.
+        if (::close(fd) != 0 && errno != EINTR)
+            fail(reasonText(errno));
+    }
+
+    // Puts the file back to its size before the append. Under the lock no
+    // other program can have appended meanwhile.
+    bool cutBack() {
+        if (!regular_ || sizeBefore_ < 0)
+            return true;
+        int r;
+        do
+            r = ::ftruncate(fd_, sizeBefore_);
+        while (r != 0 && errno == EINTR);
+        return r == 0;
+    }
+
+    QString fileName_;
+    QString line_;
+    int fd_ = -1;
+    bool regular_ = false;
+    off_t sizeBefore_ = -1;
+};
+
+} // namespace
+
+void appendLine(const QString& fileName, const QString& line, std::chrono::milliseconds lockWait) {
+    Append(fileName, line).run(encodeWindows1251(line) + QByteArrayLiteral("\r\n"), lockWait);
+}
+
+} // namespace platform

@@ -1,1 +1,25 @@
 #pragma once
+// Appending one line of Windows-1251 text to a file that other copies of the
+// program, also on other computers sharing the folder, may append to at the
+// same moment. The line reaches the file whole, at its end, and survives a
+// power cut once the call has returned; or the call raises a QuizError and
+// the file is left as it was. Nothing is written before the line: a last
+// line without a line end is continued.
+
+#include <QString>
+#include <chrono>
+
+namespace platform {
+
+// How long an append waits for another program to let go of the file.
+inline constexpr std::chrono::milliseconds kAppendLockWait{5000};
+
+// Appends `line` and CR LF to the file by name (relative to the current
+// directory), creating the file when it is missing. The line must hold no
+// line break of its own. On failure the message names the file with its
+// directory, the reason, and the line, so that what was to be written can
+// still be copied by hand.
+void appendLine(const QString& fileName, const QString& line,
+                std::chrono::milliseconds lockWait = kAppendLockWait);
+
+} // namespace platform

@@ -144,6 +144,18 @@ private slots:
         QVERIFY(journal.events.filter("visible during load: Probe1").isEmpty());
     }
 
+    void aScreenThatCannotBeBuiltFailsTheSameWay() {
+        ScopedDialogs d;
+        TestFrame f;
+        f.registerScreen(ScreenId::Form1, [](app::Frame&) -> app::Screen* {
+            throw platform::QuizError(QStringLiteral("Не удалось прочитать рисунок «title.jpg»."));
+        });
+        f.show(ScreenId::Form1);
+        QCOMPARE(d->errors(), QStringList{"Не удалось прочитать рисунок «title.jpg»."});
+        QCOMPARE(f.exits, QList<int>{1});
+        QVERIFY(!f.instance(ScreenId::Form1));
+    }
+
     void handlersDoNothingOnceEnded() {
         TestFrame f;
         f.endAtOnce();

@@ -1,0 +1,214 @@
+#include "platform/appender.h"
+#include "platform/codec.h"
+#include "platform/error.h"
+#include "support/quiz_test.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace quiztest;
+using platform::appendLine;
+
+namespace {
+
+const QString kLine = QStringLiteral("Иванов Пётр\t5А\t21.12.2026 14:05:09\tочки:  86");
+const QByteArray kOld = platform::encodeWindows1251(
+    QStringLiteral("Сидорова Аня\t6Б\t20.12.2026 09:00:00\tочки:  40\r\n"));
+
+// The message of the failure an append raises, or an empty text.
+QString failureOf(const QString& file, const QString& line,
+                  std::chrono::milliseconds wait = platform::kAppendLockWait) {
+    try {
+        appendLine(file, line, wait);
+    } catch (const platform::QuizError& e) {
+        return e.message();
+    }
+    return QString();
+}
+
+// A second program working on the same file.
+class Writer {
+public:
+    explicit Writer(const QStringList& arguments) { process.start(JOURNAL_WRITER, arguments); }
+    ~Writer() {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+    bool waitUntilLocked() {
+        return process.waitForReadyRead(10000) && process.readAll().startsWith("locked");
+    }
+    QProcess process;
+};
+
+} // namespace
+
+class TestAppender : public QObject {
+    Q_OBJECT
+private slots:
+    void aMissingFileIsCreatedWithTheLineFirst() {
+        TempCwd dir;
+        appendLine(QStringLiteral("Res.txt"), kLine);
+        QCOMPARE(readFile(dir.file("Res.txt")), platform::encodeWindows1251(kLine) + "\r\n");
+        QCOMPARE(QFileInfo(dir.file("Res.txt")).permissions() & QFile::WriteOther, 0);
+    }
+
+    void theLineGoesAfterWhatIsThere_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::newRow("earlier lines") << kOld;
+        QTest::newRow("a last line without a line end is continued") << QByteArray("\xe0\xe1\xe2");
+        QTest::newRow("an empty file") << QByteArray();
+    }
+    void theLineGoesAfterWhatIsThere() {
+        QFETCH(QByteArray, before);
+        TempCwd dir;
+        writeFile(dir.file("Res.txt"), before);
+        appendLine(QStringLiteral("Res.txt"), kLine);
+        QCOMPARE(readFile(dir.file("Res.txt")),
+                 before + platform::encodeWindows1251(kLine) + "\r\n");
+    }
+
+    // Each failure names the file with its folder, the reason and the line,
+    // and leaves the file as it was.
+    void aFileThatCannotBeWrittenStopsWithTheReason_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder under the name") << "folder"
+                                                 << "Res.txt"
+                                                 << "лежит папка, а не файл";
+        QTest::newRow("a full disk") << "full"
+                                     << "Res.txt"
+                                     << "на диске нет свободного места";
+        QTest::newRow("a missing folder") << ""
+                                          << "нет такой/Res.txt"
+                                          << "папка, в которой должен лежать файл, не найдена";
+        QTest::newRow("a pipe, which would wait for a reader") << "pipe"
+                                                               << "Res.txt"
+                                                               << "не обычный файл";
+    }
+    void aFileThatCannotBeWrittenStopsWithTheReason() {
+        QFETCH(QString, setup);
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        TempCwd dir;
+        const QByteArray path = QFile::encodeName(dir.file(name));
+        if (setup == u"folder")
+            QVERIFY(QDir(dir.path()).mkdir(name));
+        if (setup == u"full")
+            QVERIFY(QFile::link(QStringLiteral("/dev/full"), dir.file(name)));
+        if (setup == u"pipe")
+            QCOMPARE(::mkfifo(path.constData(), 0644), 0);
+
+        const QString message = failureOf(name, kLine);
+        QVERIFY2(message.startsWith(QStringLiteral("Не удалось дописать строку в файл «%1»: ")
+                                        .arg(QDir(dir.path()).absoluteFilePath(name))),
+                 qPrintable(message));
+        QVERIFY2(message.contains(reason), qPrintable(message));
+        QVERIFY2(message.endsWith(u'\n' + kLine), qPrintable(message));
+
+        const QFileInfo after(dir.file(name));
+        if (setup == u"folder")
+            QVERIFY(after.isDir() && QDir(dir.file(name)).isEmpty());
+        else if (setup == u"full")
+            QCOMPARE(after.symLinkTarget(), QStringLiteral("/dev/full"));
+        else if (setup.isEmpty())
+            QVERIFY(!QFileInfo::exists(dir.file("нет такой")));
+    }
+
+    void aReadOnlyFileStopsAndStaysAsItWas() {
+        if (::geteuid() == 0)
+            QSKIP("root may write a read-only file");
+        TempCwd dir;
+        writeFile(dir.file("Res.txt"), kOld);
+        QVERIFY(QFile::setPermissions(dir.file("Res.txt"), QFile::ReadOwner | QFile::ReadGroup));
+        const QString message = failureOf(QStringLiteral("Res.txt"), kLine);
+        QVERIFY2(message.contains(QStringLiteral("нет прав на запись")), qPrintable(message));
+        QCOMPARE(readFile(dir.file("Res.txt")), kOld);
+    }
+
+    void aFileLockedByAnotherProgramStopsAfterWaiting() {
+        TempCwd dir;
+        writeFile(dir.file("Res.txt"), kOld);
+        Writer holder({QStringLiteral("hold"), dir.file("Res.txt"), QStringLiteral("60000")});
+        QVERIFY(holder.waitUntilLocked());
+        const QString message =
+            failureOf(QStringLiteral("Res.txt"), kLine, std::chrono::milliseconds(300));
+        QVERIFY2(message.contains(QStringLiteral("файл заблокирован другой программой")),
+                 qPrintable(message));
+        QVERIFY2(message.endsWith(u'\n' + kLine), qPrintable(message));
+        QCOMPARE(readFile(dir.file("Res.txt")), kOld);
+    }
+
+    void aLockLetGoInTimeIsWaitedFor() {
+        TempCwd dir;
+        Writer holder({QStringLiteral("hold"), dir.file("Res.txt"), QStringLiteral("300")});
+        QVERIFY(holder.waitUntilLocked());
+        appendLine(QStringLiteral("Res.txt"), kLine);
+        QCOMPARE(readFile(dir.file("Res.txt")), platform::encodeWindows1251(kLine) + "\r\n");
+    }
+
+    // Files limited in size make the disk run out in the middle of the line.
+    void aWriteCutShortIsTakenBack_data() {
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("room for part of the line")
+            << 10
+            << "запись оборвалась: записано только 10 байт из 46 (вероятно, на диске кончилось "
+               "место); записанная часть удалена";
+        QTest::newRow("no room at all") << 0 << "файл достиг предельного размера";
+    }
+    void aWriteCutShortIsTakenBack() {
+        QFETCH(int, room);
+        QFETCH(QString, reason);
+        TempCwd dir;
+        writeFile(dir.file("Res.txt"), kOld);
+        Writer limited({QStringLiteral("limit"), QString::number(kOld.size() + room),
+                        dir.file("Res.txt"), kLine});
+        QVERIFY(limited.process.waitForFinished(30000));
+        QCOMPARE(limited.process.exitCode(), 1);
+        const QString message = QString::fromUtf8(limited.process.readAllStandardOutput());
+        QVERIFY2(message.contains(reason), qPrintable(message));
+        QVERIFY2(message.endsWith(u'\n' + kLine), qPrintable(message));
+        QCOMPARE(readFile(dir.file("Res.txt")), kOld);
+    }
+
+    // Many copies of the program appending at once, as in a computer class
+    // with the journal in a shared folder: every line whole and on its own.
+    void appendsAtOnceStayWholeLines() {
+        TempCwd dir;
+        constexpr int kWriters = 16, kLines = 200;
+        std::vector<std::unique_ptr<Writer>> writers;
+        for (int w = 0; w < kWriters; ++w)
+            writers.push_back(std::make_unique<Writer>(
+                QStringList{QStringLiteral("append"), dir.file("Res.txt"), QString::number(kLines),
+                            QStringLiteral("писатель%1").arg(w, 2, 10, QLatin1Char('0'))}));
+        for (auto& w : writers) {
+            QVERIFY(w->process.waitForFinished(100000));
+            QCOMPARE(w->process.exitCode(), 0);
+        }
+
+        const QString text = platform::decodeWindows1251(readFile(dir.file("Res.txt")));
+        QVERIFY(text.endsWith(QStringLiteral("\r\n")));
+        const QStringList lines = text.chopped(2).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), kWriters * kLines);
+        const QRegularExpression whole(QStringLiteral("^писатель(\\d\\d) (\\d{4}) ж{300}$"));
+        std::vector<int> next(kWriters, 0);
+        for (const QString& line : lines) {
+            const QRegularExpressionMatch m = whole.match(line);
+            QVERIFY2(m.hasMatch(), qPrintable(line.left(80)));
+            const int w = m.captured(1).toInt();
+            // Each writer's lines arrive in the order it wrote them.
+            QCOMPARE(m.captured(2).toInt(), next[w]++);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAppender)
+#include "test_appender.moc"

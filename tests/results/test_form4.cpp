@@ -1,0 +1,439 @@
+#include "app/layout.h"
+#include "platform/codec.h"
+#include "platform/services.h"
+#include "results/form4.h"
+#include "support/quiz_test.h"
+#include "support/scripted_dialogs.h"
+#include "testing/modul1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+#include <QWindow>
+#include <map>
+
+using app::ScreenId;
+using namespace quiztest;
+using platform::Variant;
+using results::Form4;
+
+Q_DECLARE_METATYPE(platform::Variant)
+
+namespace {
+
+const QDateTime kMoment(QDate(2026, 12, 21), QTime(14, 5, 9));
+const QString kMomentText = QStringLiteral("21.12.2026 14:05:09");
+
+// The title screen as far as the results screen sees it: it is shown.
+int titlesShown = 0;
+class Title : public app::Screen {
+public:
+    explicit Title(app::Frame& f)
+        : Screen(f, ScreenId::Form1, QString(), {300, 200}) {}
+    void load() override { ++titlesShown; }
+    void unload() override { frame().release(ScreenId::Form1); }
+};
+
+void registerScreens(app::Frame& f) {
+    f.registerScreen(ScreenId::Form1, [](app::Frame& fr) { return new Title(fr); });
+    f.registerScreen(ScreenId::Form4, [](app::Frame& fr) { return new Form4(fr); });
+}
+
+Form4* visit(app::Frame& f) {
+    f.show(ScreenId::Form4);
+    return static_cast<Form4*>(f.instance(ScreenId::Form4));
+}
+
+// A click where the control lies on the window, as the pupil's mouse gives
+// it: whatever is in front there takes it.
+void clickOver(QWidget* control) {
+    QWidget* window = control->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, control->geometry().center());
+}
+
+void setRecord(const Variant& fio, const QString& klass, const Variant& ochki, std::int16_t werno) {
+    Модуль1::fio = fio;
+    Модуль1::klass = klass;
+    Модуль1::ochki = ochki;
+    Модуль1::werno = werno;
+}
+
+QString journal() {
+    return platform::decodeWindows1251(readFile(QStringLiteral("Res.txt")));
+}
+
+QString lineOf(const QString& fio, const QString& klass, const QString& moment,
+               const QString& score) {
+    return fio + u'\t' + klass + u'\t' + moment + QStringLiteral("\tочки:  ") + score +
+           QStringLiteral("\r\n");
+}
+
+// Reads the journal at the moment a results screen is first displayed.
+class ShowWatch : public QObject {
+public:
+    QStringList journalAtShow;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && qobject_cast<Form4*>(o))
+            journalAtShow << journal();
+        return false;
+    }
+};
+
+std::map<QString, QWidget*> controlsOf(Form4* f) {
+    return {{"Label1", f->Label1}, {"Label2", f->Label2}, {"Label3", f->Label3},
+            {"Label4", f->Label4}, {"Label5", f->Label5}, {"Label6", f->Label6},
+            {"Label7", f->Label7}, {"Label8", f->Label8}, {"Label9", f->Label9},
+            {"Text3", f->Text3},   {"Image1", f->Image1}, {"Image2", f->Image2},
+            {"Image3", f->Image3}, {"Image4", f->Image4}};
+}
+
+int distance(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
+}
+
+} // namespace
+
+class TestForm4 : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        titlesShown = 0;
+        platform::setClock([] { return kMoment; });
+        setRecord(Variant::text("Иванов Пётр"), QStringLiteral("5А"), Variant::integer(86), 16);
+        Модуль1::data = QDateTime();
+    }
+    void cleanup() { platform::setClock(nullptr); }
+
+    void showsTheRecordAndJournalsIt_data() {
+        QTest::addColumn<Variant>("fio");
+        QTest::addColumn<QString>("klass");
+        QTest::addColumn<Variant>("ochki");
+        QTest::addColumn<int>("werno");
+        QTest::addColumn<QString>("score");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("journalName");
+        QTest::newRow("full marks")
+            << Variant::text("Иванов Пётр") << "5А" << Variant::integer(86) << 16 << " 86"
+            << "16"
+            << "Иванов Пётр";
+        QTest::newRow("left before any answer")
+            << Variant::text("Оля") << "6Б" << Variant::integer(0) << 0 << " 0"
+            << "0"
+            << "Оля";
+        QTest::newRow("left early after some answers")
+            << Variant::text("Оля") << "6Б" << Variant::integer(23) << 4 << " 23"
+            << "4"
+            << "Оля";
+        QTest::newRow("a negative score from the bank")
+            << Variant::text("Оля") << "6Б" << Variant::integer(-5) << 1 << "-5"
+            << "1"
+            << "Оля";
+        QTest::newRow("empty name and class")
+            << Variant::text("") << "" << Variant::integer(12) << 2 << " 12"
+            << "2"
+            << "";
+        QTest::newRow("markup shows as typed")
+            << Variant::text("<b>Оля</b>") << "5&amp;" << Variant::integer(3) << 1 << " 3"
+            << "1"
+            << "<b>Оля</b>";
+        QTest::newRow("a pasted line break: as typed on screen, a blank in the journal")
+            << Variant::text("Иванов\nПётр") << "5А" << Variant::integer(8) << 1 << " 8"
+            << "1"
+            << "Иванов Пётр";
+    }
+    void showsTheRecordAndJournalsIt() {
+        QFETCH(Variant, fio);
+        QFETCH(QString, klass);
+        QFETCH(Variant, ochki);
+        QFETCH(int, werno);
+        QFETCH(QString, score);
+        QFETCH(QString, count);
+        QFETCH(QString, journalName);
+        TempCwd dir;
+        TestFrame f;
+        registerScreens(f);
+        setRecord(fio, klass, ochki, static_cast<std::int16_t>(werno));
+
+        Form4* s = visit(f);
+        QVERIFY(s && s->isVisible());
+        QVERIFY(s->windowState() & Qt::WindowMaximized);
+        QCOMPARE(s->Label6->text(), fio.toText());
+        QCOMPARE(s->Label7->text(), klass);
+        QCOMPARE(s->Label5->text(), score);
+        QCOMPARE(s->Label9->text(), count);
+        QCOMPARE(s->Text3->text(), kMomentText);
+        QCOMPARE(Модуль1::data, kMoment);
+        for (QLabel* label : {s->Label6, s->Label7})
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(journal(), lineOf(journalName, klass, kMomentText, ochki.toText()));
+        QVERIFY(f.exits.isEmpty());
+    }
+
+    void theMomentKeepsItsTimeOfDay() {
+        TempCwd dir;
+        TestFrame f;
+        registerScreens(f);
+        const QDateTime moment(QDate(2027, 3, 4), QTime(8, 7, 6, 500));
+        platform::setClock([moment] { return moment; });
+        Form4* s = visit(f);
+        QCOMPARE(Модуль1::data, moment); // stored whole, not cut to the day
+        QCOMPARE(s->Text3->text(), QStringLiteral("04.03.2027 08:07:06"));
+    }
+
+    void theLineIsInTheJournalBeforeTheScreenIsDisplayed() {
+        TempCwd dir;
+        TestFrame f;
+        registerScreens(f);
+        ShowWatch watch;
+        qApp->installEventFilter(&watch);
+        visit(f);
+        qApp->removeEventFilter(&watch);
+        QCOMPARE(watch.journalAtShow, QStringList{lineOf("Иванов Пётр", "5А", kMomentText, "86")});
+    }
+
+    void closingLeadsBackToTheTitle_data() {
+        QTest::addColumn<bool>("byTestArea");
+        QTest::newRow("the test area") << true;
+        QTest::newRow("the window's close button") << false;
+    }
+    void closingLeadsBackToTheTitle() {
+        QFETCH(bool, byTestArea);
+        TempCwd dir;
+        TestFrame f;
+        registerScreens(f);
+        QPointer<Form4> s = visit(f);
+        if (byTestArea)
+            clickOver(s->Image2);
+        else
+            s->close();
+        QCOMPARE(titlesShown, 1);
+        QVERIFY(f.instance(ScreenId::Form1) && f.instance(ScreenId::Form1)->isVisible());
+        QVERIFY(!f.instance(ScreenId::Form4));
+        flushDeletes();
+        QVERIFY(s.isNull());
+        QVERIFY(f.exits.isEmpty());
+        QCOMPARE(journal(), lineOf("Иванов Пётр", "5А", kMomentText, "86"));
+    }
+
+    void theExitAreaEndsAtOnceAndTheLineRemains() {
+        TempCwd dir;
+        TestFrame f;
+        registerScreens(f);
+        QPointer<Form4> s = visit(f);
+        clickOver(s->Image1);
+        QCOMPARE(f.exits, QList<int>{0});
+        QCOMPARE(titlesShown, 0);
+        QVERIFY(s.isNull() || !s->isVisible());
+        flushDeletes();
+        QVERIFY(s.isNull());
+        QCOMPARE(journal(), lineOf("Иванов Пётр", "5А", kMomentText, "86"));
+    }
+
+    void typingIntoTheDateBoxChangesNothing() {
+        TempCwd dir;
+        TestFrame f;
+        registerScreens(f);
+        Form4* s = visit(f);
+        QVERIFY(s->Text3->isEnabled() && !s->Text3->isReadOnly());
+        s->Text3->setFocus();
+        QTest::keyClick(s->Text3, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(s->Text3, QStringLiteral("01.01.2000 00:00:00"));
+        QCOMPARE(s->Text3->text(), QStringLiteral("01.01.2000 00:00:00"));
+        QCOMPARE(Модуль1::data, kMoment);
+        clickOver(s->Image2);
+        QCOMPARE(Модуль1::data, kMoment);
+        QCOMPARE(journal(), lineOf("Иванов Пётр", "5А", kMomentText, "86"));
+    }
+
+    void twoVisitsShowAndJournalTheirOwnMoments() {
+        TempCwd dir;
+        TestFrame f;
+        registerScreens(f);
+        QPointer<Form4> first = visit(f);
+        clickOver(first->Image2);
+        flushDeletes();
+        QVERIFY(first.isNull());
+
+        const QDateTime later = kMoment.addSecs(20 * 60 + 1);
+        platform::setClock([later] { return later; });
+        setRecord(Variant::text("Оля"), QStringLiteral("6Б"), Variant::integer(41), 9);
+        Form4* second = visit(f);
+        QCOMPARE(second->Text3->text(), QStringLiteral("21.12.2026 14:25:10"));
+        QCOMPARE(second->Label5->text(), QStringLiteral(" 41"));
+        QCOMPARE(Модуль1::data, later);
+        QCOMPARE(journal(), lineOf("Иванов Пётр", "5А", kMomentText, "86") +
+                                lineOf("Оля", "6Б", "21.12.2026 14:25:10", "41"));
+    }
+
+    void aJournalThatCannotBeWrittenStopsTheProgram_data() {
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder named Res.txt") << true << "под этим именем лежит папка, а не файл";
+        QTest::newRow("a full disk") << false << "на диске нет свободного места";
+    }
+    void aJournalThatCannotBeWrittenStopsTheProgram() {
+        QFETCH(bool, folder);
+        QFETCH(QString, reason);
+        TempCwd dir;
+        if (folder)
+            QVERIFY(QDir(dir.path()).mkdir("Res.txt"));
+        else
+            QVERIFY(QFile::link("/dev/full", dir.file("Res.txt")));
+        ScopedDialogs d;
+        TestFrame f;
+        registerScreens(f);
+        ShowWatch watch;
+        qApp->installEventFilter(&watch);
+        f.show(ScreenId::Form4);
+        qApp->removeEventFilter(&watch);
+
+        QCOMPARE(d->errors().size(), 1);
+        const QString message = d->errors().first();
+        QVERIFY2(message.contains(QDir(dir.path()).absoluteFilePath("Res.txt")),
+                 qPrintable(message));
+        QVERIFY2(message.contains(reason), qPrintable(message));
+        QVERIFY2(message.contains("Иванов Пётр\t5А\t" + kMomentText + "\tочки:  86"),
+                 qPrintable(message));
+        QCOMPARE(f.exits, QList<int>{1});
+        QVERIFY(watch.journalAtShow.isEmpty()); // never displayed
+        QVERIFY(!f.instance(ScreenId::Form4));
+        QCOMPARE(titlesShown, 0);
+        QCOMPARE(QFileInfo(dir.file("Res.txt")).isDir(), folder);
+    }
+
+    void isNotCentred() {
+        TempCwd dir;
+        TestFrame f;
+        registerScreens(f);
+        Form4* s = visit(f);
+        // Restored, it stands where the window system puts a new window...
+        QWidget plain;
+        plain.resize(s->normalGeometry().size());
+        plain.showMaximized();
+        QCOMPARE(s->normalGeometry().topLeft(), plain.normalGeometry().topLeft());
+        // ...which is not the centre.
+        Form4 centred(f);
+        centred.centre();
+        QVERIFY(centred.pos() != s->normalGeometry().topLeft());
+    }
+
+    void theWindowAsDesigned() {
+        TestFrame f;
+        Form4 s(f);
+        QCOMPARE(s.windowTitle(), QStringLiteral("Form4"));
+        QCOMPARE(s.size(), QSize(670, 586));
+        // The stored captions, replaced before the pupil sees the screen.
+        QCOMPARE(s.Label5->text(), QStringLiteral("Label5"));
+        QCOMPARE(s.Label9->text(), QStringLiteral("Label9"));
+        QCOMPARE(s.Label6->text(), QString());
+        QCOMPARE(s.Text3->text(), QString());
+        QCOMPARE(s.Label1->text(), QStringLiteral("ФИО: "));
+        QCOMPARE(s.Label2->text(), QStringLiteral("Класс"));
+        QCOMPARE(s.Label3->text(), QStringLiteral("Дата"));
+        QCOMPARE(s.Label8->text(), QStringLiteral("Очки"));
+        QCOMPARE(s.Label4->text(), QStringLiteral("Правильных ответов"));
+        QCOMPARE(s.Image2->toolTip(), QStringLiteral("Начать тест сначала"));
+        QCOMPARE(s.Image1->toolTip(), QStringLiteral("Выход из программы"));
+        QVERIFY(s.Image3->hasPicture() && s.Image4->hasPicture());
+        QVERIFY(!s.Image1->hasPicture() && !s.Image2->hasPicture());
+    }
+
+    void controlsStandWhereDesigned_data() {
+        namespace L = layout::form4;
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<int>("alignment");
+        const int left = Qt::AlignLeft, centred = Qt::AlignHCenter;
+        QTest::newRow("Label1") << "Label1" << L::Label1.pixels() << 13.5 << platform::kNavy
+                                << left;
+        QTest::newRow("Label6") << "Label6" << L::Label6.pixels() << 12.0 << platform::kMaroon
+                                << left;
+        QTest::newRow("Label2") << "Label2" << L::Label2.pixels() << 12.0 << platform::kNavy
+                                << left;
+        QTest::newRow("Label7") << "Label7" << L::Label7.pixels() << 12.0 << platform::kMaroon
+                                << left;
+        QTest::newRow("Label3") << "Label3" << L::Label3.pixels() << 12.0 << platform::kNavy
+                                << centred;
+        QTest::newRow("Text3") << "Text3" << L::Text3.pixels() << 12.0 << platform::kMaroon << left;
+        QTest::newRow("Label8") << "Label8" << L::Label8.pixels() << 13.5 << platform::kNavy
+                                << left;
+        QTest::newRow("Label5") << "Label5" << L::Label5.pixels() << 24.0 << platform::kRed
+                                << centred;
+        QTest::newRow("Label4") << "Label4" << L::Label4.pixels() << 13.5 << platform::kNavy
+                                << centred;
+        QTest::newRow("Label9") << "Label9" << L::Label9.pixels() << 24.0 << platform::kRed
+                                << centred;
+        QTest::newRow("Image4") << "Image4" << L::Image4.pixels() << 0.0 << QColor() << 0;
+        QTest::newRow("Image2") << "Image2" << L::Image2.pixels() << 0.0 << QColor() << 0;
+        QTest::newRow("Image1") << "Image1" << L::Image1.pixels() << 0.0 << QColor() << 0;
+        QTest::newRow("Image3") << "Image3" << L::Image3.pixels() << 0.0 << QColor() << 0;
+    }
+    void controlsStandWhereDesigned() {
+        QFETCH(QString, control);
+        QFETCH(QRect, place);
+        QFETCH(double, points);
+        QFETCH(QColor, colour);
+        QFETCH(int, alignment);
+        TestFrame f;
+        Form4 s(f);
+        QWidget* w = controlsOf(&s).at(control);
+        QCOMPARE(w->geometry(), place);
+        if (points == 0)
+            return;
+        QCOMPARE(w->font().pixelSize(), platform::pointsToPixels(points));
+        QVERIFY(w->font().bold());
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+            QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), alignment);
+        } else {
+            auto* box = static_cast<QLineEdit*>(w);
+            QCOMPARE(box->palette().color(QPalette::Text), colour);
+            QCOMPARE(box->palette().color(QPalette::Base), platform::kLightGrey);
+            QCOMPARE(int(box->alignment() & Qt::AlignHorizontal_Mask), alignment);
+            QVERIFY(box->hasFrame());
+        }
+    }
+
+    void stackedFrontToBack() {
+        TestFrame f;
+        Form4 s(f);
+        QList<QWidget*> backToFront;
+        for (QObject* o : s.children())
+            if (auto* w = qobject_cast<QWidget*>(o))
+                backToFront.prepend(w);
+        const QList<QWidget*> expected{s.Text3,  s.Label9, s.Label5, s.Image4, s.Image1,
+                                       s.Image2, s.Label8, s.Label7, s.Label6, s.Label4,
+                                       s.Label3, s.Label2, s.Label1, s.Image3};
+        QCOMPARE(backToFront, expected);
+    }
+
+    // The click areas and the labels let the artwork show through.
+    void theArtworkShowsThroughAreasAndLabels() {
+        TempCwd dir;
+        TestFrame f;
+        registerScreens(f);
+        Form4* s = visit(f);
+        const QImage screen = s->grab().toImage();
+        // To look at the screen: the client area as designed, and as maximised.
+        if (qEnvironmentVariableIsSet("QUIZ_SCREENSHOT_DIR")) {
+            const QString dir = qEnvironmentVariable("QUIZ_SCREENSHOT_DIR");
+            screen.save(dir + QStringLiteral("/form4.png"));
+            s->grab(QRect(0, 0, 1024, 768)).save(dir + QStringLiteral("/form4-maximised.png"));
+        }
+        const QImage artwork = s->Image3->rendered();
+        const QList<QPoint> throughAreasAndLabels{
+            s->Image2->geometry().center(), s->Image1->geometry().center(),
+            s->Label4->geometry().bottomRight() - QPoint(2, 2),
+            s->Label7->geometry().bottomRight() - QPoint(2, 2)};
+        for (const QPoint& p : throughAreasAndLabels)
+            QVERIFY2(distance(screen.pixel(p), artwork.pixel(p - s->Image3->pos())) <= 8,
+                     qPrintable(QStringLiteral("at %1,%2").arg(p.x()).arg(p.y())));
+    }
+};
+
+QTEST_MAIN(TestForm4)
+#include "test_form4.moc"
