@@ -1,5 +1,6 @@
 #include "widgets.h"
 
+#include "emf.h"
 #include "error.h"
 
 #include <QFile>
@@ -55,7 +56,17 @@ Picture::~Picture() = default;
 void Picture::setPicture(const QString& path) {
     clearPicture();
     if (path.endsWith(QStringLiteral(".emf"), Qt::CaseInsensitive)) {
-        throw QuizError(QStringLiteral("Метафайл «%1» не поддерживается.").arg(path));
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw QuizError(QStringLiteral("Не удалось прочитать метафайл «%1»: %2.")
+                                .arg(path, file.errorString()));
+        auto svg = std::make_unique<QSvgRenderer>(emfToSvg(file.readAll(), path));
+        if (!svg->isValid())
+            throw QuizError(
+                QStringLiteral("Метафайл «%1» не удалось показать: рисунок пуст.").arg(path));
+        vector_ = std::move(svg);
+        update();
+        return;
     }
     QImageReader reader(path);
     QImage img = reader.read();
