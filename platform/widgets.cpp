@@ -9,7 +9,9 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSvgRenderer>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QtMath>
 #include <QTextCursor>
 
 namespace platform {
@@ -156,6 +158,20 @@ TextBox::TextBox(QWidget* parent, const Twips& place, const QFont& font, const Q
         if (!settingText_)
             text_ = toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     });
+    // A box without a scroll bar holds a short answer: it stands in the
+    // middle of the box, where a pupil looks for it.
+    if (!verticalScrollBar) {
+        // The margin above the text shows the box's own background.
+        QPalette p = palette();
+        p.setColor(QPalette::Window, background);
+        setPalette(p);
+        setAutoFillBackground(true);
+        connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
+                this, [this](const QSizeF& size) {
+                    const int free = height() - 2 * frameWidth() - qCeil(size.height());
+                    setViewportMargins(0, qMax(0, free / 2), 0, 0);
+                });
+    }
 }
 
 void TextBox::setText(const QString& text) {

@@ -16,7 +16,7 @@ Form2::Form2(app::Frame& frame)
     Image2 = new Picture(this, L::Image2);
     Image2->setPicture(QStringLiteral(":/pictures/test.jpg"));
 
-    Label1 = new Label(this, L::Label1, screenFont(18), kMaroon);
+    Label1 = new Label(this, L::Label1, screenFont(18), kMaroon, Qt::AlignCenter);
     for (int n = 0; n < 4; ++n) {
         Text2[n] = new TextBox(this, L::Text2[n], screenFont(12), kNavy, kLightGrey,
                                Qt::AlignHCenter, false);
