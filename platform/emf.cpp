@@ -17,8 +17,11 @@ constexpr quint32 kEmrEof = 14;
 constexpr quint32 kEmfSignature = 0x464D4520; // " EMF"
 constexpr qsizetype kHeaderMinSize = 88;
 
+// The callers check that four bytes are there.
 quint32 word(const QByteArray& bytes, qsizetype at) {
-    return qFromLittleEndian<quint32>(bytes.constData() + at);
+    const QByteArrayView four = QByteArrayView(bytes).sliced(at, 4);
+    return quint32(quint8(four[0])) | quint32(quint8(four[1])) << 8 |
+           quint32(quint8(four[2])) << 16 | quint32(quint8(four[3])) << 24;
 }
 
 // libemf2svg trusts the record sizes it reads, so a damaged file is turned

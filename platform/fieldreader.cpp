@@ -50,18 +50,30 @@ FieldsRead readFields(QIODevice& device, int count, const QString& nameForErrors
     bool atStart = true;      // for the byte-order mark
     bool bom = false;
 
+    // An empty read short of the end is a read error.
+    const auto readChunk = [&](qint64 max) {
+        QByteArray bytes = device.read(max);
+        if (bytes.isEmpty() && !device.atEnd())
+            throw QuizError(QStringLiteral("Ошибка чтения файла «%1»: %2.")
+                                .arg(nameForErrors, device.errorString()));
+        return bytes;
+    };
+
     while (static_cast<int>(raw.size()) < count && !out.fieldTooLong) {
-        const QByteArray chunk = device.read(kChunk);
-        if (chunk.isEmpty()) {
-            // An empty read short of the end is a read error.
-            if (!device.atEnd())
-                throw QuizError(QStringLiteral("Ошибка чтения файла «%1»: %2.")
-                                    .arg(nameForErrors, device.errorString()));
+        QByteArray chunk = readChunk(kChunk);
+        if (chunk.isEmpty())
             break;
-        }
         qsizetype i = 0;
         if (atStart) {
             atStart = false;
+            // The byte-order mark is looked for in the first three bytes,
+            // however few a device hands out at a time.
+            while (chunk.size() < 3) {
+                const QByteArray more = readChunk(3 - chunk.size());
+                if (more.isEmpty())
+                    break;
+                chunk += more;
+            }
             if (chunk.startsWith("\xEF\xBB\xBF")) {
                 bom = true;
                 i = 3;

@@ -26,6 +26,15 @@ QStringList expectedRow(int n) {
             QString::number(n % 6 + 3)};
 }
 
+// A device that hands out one byte a read, as a pipe may.
+class Trickle : public QBuffer {
+public:
+    using QBuffer::QBuffer;
+
+protected:
+    qint64 readData(char* data, qint64 max) override { return QBuffer::readData(data, qMin<qint64>(max, 1)); }
+};
+
 QString readError(const QString& name) {
     testing::Bank bank;
     Variant nomer;
@@ -160,6 +169,17 @@ private slots:
         const platform::FieldsRead fr = platform::readFields(buffer, 112, "buffer");
         QCOMPARE(fr.fields.size(), 112);
         QVERIFY(buffer.pos() <= 64 * 1024);
+    }
+
+    void aDeviceThatHandsOutOneByteAtATime() {
+        // A byte-order mark, then bytes that are not UTF-8: the mark decides.
+        QByteArray bytes = "\xEF\xBB\xBF" + QStringLiteral("Вопрос").toUtf8() + "\r\n\xFF\r\n";
+        Trickle device(&bytes);
+        QVERIFY(device.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+        const platform::FieldsRead fr = platform::readFields(device, 112, "device");
+        QVERIFY(fr.utf8);
+        QCOMPARE(fr.fields.first(), QStringLiteral("Вопрос"));
+        QCOMPARE(fr.fields.size(), 2);
     }
 
     void anyBytesReadWithoutCrashing() {
