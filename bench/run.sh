@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in build-bench (Release), runs each one, then the
+# start-up measurement, and prints the ratios that matter at the end.
+#
+#     bash bench/run.sh                 every benchmark, then bench/startup.sh
+#     bash bench/run.sh --no-startup    the benchmarks only
+#
+# Extra arguments go to every benchmark, e.g. --benchmark_min_time=2.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/deps.sh
+quiz_need "${QUIZ_BUILD_PACKAGES[@]}" libbenchmark-dev
+
+startup=1
+args=()
+for a in "$@"; do
+    case "$a" in
+    --no-startup) startup= ;;
+    *) args+=("$a") ;;
+    esac
+done
+
+build=${QUIZ_BENCH_BUILD:-build-bench}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIZ_BENCHMARKS=ON >/dev/null
+cmake --build "$build" -j "$(nproc)"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -m 700 "$work/runtime"
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" LANG=ru_RU.UTF-8
+
+for b in bench_bank bench_order bench_journal bench_screens bench_test; do
+    echo "=== $b"
+    "$build/bench/$b" "${args[@]}" | tee -a "$work/out.txt"
+done
+if [ -n "$startup" ]; then
+    echo "=== start-up"
+    QUIZ_BENCH_BUILD=$build QUIZ_BENCH_NO_BUILD=1 bash bench/startup.sh | tee -a "$work/out.txt"
+fi
+
+echo "=== ratios"
+grep '^ratio' "$work/out.txt"
