@@ -2,10 +2,10 @@
 
 #include "platform/dialogs.h"
 #include "platform/twips.h"
+#include "platform/widgets.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QImageReader>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -45,12 +45,7 @@ void Screen::centre() {
 }
 
 void Screen::setBackgroundPicture(const QString& path) {
-    QImageReader reader(path);
-    QImage img = reader.read();
-    if (img.isNull())
-        throw platform::QuizError(QStringLiteral("Не удалось прочитать рисунок «%1»: %2.")
-                                      .arg(path, reader.errorString()));
-    background_ = std::move(img);
+    background_ = platform::readImage(path);
     update();
 }
 

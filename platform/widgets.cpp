@@ -46,6 +46,15 @@ void setColours(QWidget* w, const QColor& text, const QColor& background) {
 }
 } // namespace
 
+QImage readImage(const QString& path) {
+    QImageReader reader(path);
+    QImage img = reader.read();
+    if (img.isNull())
+        throw QuizError(QStringLiteral("Не удалось прочитать рисунок «%1»: %2.")
+                            .arg(path, reader.errorString()));
+    return img;
+}
+
 // --- Picture
 
 Picture::Picture(QWidget* parent, const Twips& place) : QWidget(parent) {
@@ -70,12 +79,7 @@ void Picture::setPicture(const QString& path) {
         update();
         return;
     }
-    QImageReader reader(path);
-    QImage img = reader.read();
-    if (img.isNull())
-        throw QuizError(QStringLiteral("Не удалось прочитать рисунок «%1»: %2.")
-                            .arg(path, reader.errorString()));
-    image_ = std::move(img);
+    image_ = readImage(path);
     update();
 }
 
@@ -87,15 +91,19 @@ void Picture::clearPicture() {
 
 bool Picture::hasPicture() const { return !image_.isNull() || vector_; }
 
-QImage Picture::rendered() const {
-    QImage out(size(), QImage::Format_ARGB32_Premultiplied);
-    out.fill(Qt::transparent);
-    QPainter p(&out);
+void Picture::paintPicture(QPainter& p) const {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!image_.isNull())
         p.drawImage(rect(), image_);
     else if (vector_)
         vector_->render(&p, QRectF(rect()));
+}
+
+QImage Picture::rendered() const {
+    QImage out(size(), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    paintPicture(p);
     return out;
 }
 
@@ -103,11 +111,7 @@ void Picture::paintEvent(QPaintEvent*) {
     if (!hasPicture())
         return; // a click area: the artwork shows through
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (!image_.isNull())
-        p.drawImage(rect(), image_);
-    else
-        vector_->render(&p, QRectF(rect()));
+    paintPicture(p);
 }
 
 void Picture::mousePressEvent(QMouseEvent* e) {

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -33,6 +34,9 @@ inline const QColor kLightGrey{224, 224, 224};
 // Puts the widgets in the given stacking order, the first in front.
 void stackFrontToBack(std::initializer_list<QWidget*> widgets);
 
+// Reads a raster picture; raises a QuizError that names the file when it cannot.
+QImage readImage(const QString& path);
+
 class Picture : public QWidget {
     Q_OBJECT
 public:
@@ -55,6 +59,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    void paintPicture(QPainter& p) const;
     QImage image_;
     std::unique_ptr<QSvgRenderer> vector_;
     bool pressed_ = false;
