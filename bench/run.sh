@@ -2,7 +2,7 @@
 # Builds the benchmarks in build-bench (Release), runs each one, then the
 # start-up measurement, and prints the ratios that matter at the end.
 #
-#     bash bench/run.sh                 every benchmark, then bench/startup.sh
+#     bash bench/run.sh                 every benchmark, then bench/startup.sh and bench/cycle.sh
 #     bash bench/run.sh --no-startup    the benchmarks only
 #
 # Extra arguments go to every benchmark, e.g. --benchmark_min_time=2.
@@ -36,6 +36,8 @@ done
 if [ -n "$startup" ]; then
     echo "=== start-up"
     QUIZ_BENCH_BUILD=$build QUIZ_BENCH_NO_BUILD=1 bash bench/startup.sh | tee -a "$work/out.txt"
+    echo "=== memory of a whole cycle"
+    QUIZ_BENCH_BUILD=$build QUIZ_BENCH_NO_BUILD=1 bash bench/cycle.sh | tee -a "$work/out.txt"
 fi
 
 echo "=== ratios"
