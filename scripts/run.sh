@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 quiz_need "${QUIZ_BUILD_PACKAGES[@]}"
 
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build/release -j "$(nproc)"
+cmake --build build/release -j "$(nproc)" --target tolmik
 mkdir -p build/run
 [ -e build/run/wopros2.txt ] || cp samples/wopros2.txt build/run/
 cd build/run
