@@ -34,11 +34,13 @@ QByteArray encodeWindows1251(const QString& text) {
     return out;
 }
 
-QString decodeWindows1251(const QByteArray& bytes) {
-    QStringDecoder decoder(kCodec);
-    if (!decoder.isValid())
+Windows1251Decoder::Windows1251Decoder() : decoder_(kCodec, QStringDecoder::Flag::Stateless) {
+    if (!decoder_.isValid())
         missingCodec();
-    return decoder.decode(bytes);
 }
+
+QString Windows1251Decoder::operator()(const QByteArray& bytes) { return decoder_.decode(bytes); }
+
+QString decodeWindows1251(const QByteArray& bytes) { return Windows1251Decoder()(bytes); }
 
 } // namespace platform

@@ -105,8 +105,14 @@ FieldsRead readFields(QIODevice& device, int count, const QString& nameForErrors
 
     out.utf8 = bom || (hasNonAscii(raw) && validUtf8(raw));
     out.fields.reserve(static_cast<qsizetype>(raw.size()));
-    for (const QByteArray& f : raw)
-        out.fields << trimmed(out.utf8 ? QString::fromUtf8(f) : decodeWindows1251(f));
+    if (out.utf8) {
+        for (const QByteArray& f : raw)
+            out.fields << trimmed(QString::fromUtf8(f));
+    } else {
+        Windows1251Decoder decode;
+        for (const QByteArray& f : raw)
+            out.fields << trimmed(decode(f));
+    }
     return out;
 }
 
