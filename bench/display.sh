@@ -1,6 +1,19 @@
-# A virtual display with a window manager on it, for the start-up and memory
-# measurements: windows are mapped the way they are on a teacher's desktop.
-# Sourced; sets `work` (a temporary directory removed at exit) and DISPLAY.
+# What the start-up and memory measurements share: the program and the bare
+# window, built unless QUIZ_BENCH_NO_BUILD is set (`program`, `bare`), and a
+# virtual display with a window manager on it, so that windows are mapped the
+# way they are on a teacher's desktop. Sourced from the repository's root;
+# sets `work` (a temporary directory removed at exit) and DISPLAY.
+. scripts/deps.sh
+quiz_need "${QUIZ_BUILD_PACKAGES[@]}" xvfb openbox xdotool x11-utils time
+
+build=${QUIZ_BENCH_BUILD:-build-bench}
+if [ -z "${QUIZ_BENCH_NO_BUILD:-}" ]; then
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIZ_BENCHMARKS=ON >/dev/null
+    cmake --build "$build" -j "$(nproc)" --target tolmik bare_window >/dev/null
+fi
+program=$(realpath "$build/tolmik")
+bare=$(realpath "$build/bench/bare_window")
+
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -10,8 +23,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of its own, and a window manager on it: windows are mapped the
-# way they are on a teacher's desktop.
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)

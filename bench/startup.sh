@@ -12,18 +12,7 @@
 #     bash bench/startup.sh [runs]      (default 9)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/deps.sh
-quiz_need "${QUIZ_BUILD_PACKAGES[@]}" xvfb openbox xdotool time
-
 runs=${1:-9}
-build=${QUIZ_BENCH_BUILD:-build-bench}
-if [ -z "${QUIZ_BENCH_NO_BUILD:-}" ]; then
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIZ_BENCHMARKS=ON >/dev/null
-    cmake --build "$build" -j "$(nproc)" --target tolmik bare_window >/dev/null
-fi
-program=$(realpath "$build/tolmik")
-bare=$(realpath "$build/bench/bare_window")
-
 . bench/display.sh
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
