@@ -16,7 +16,8 @@ const char kCodec[] = "windows-1251";
 } // namespace
 
 QByteArray encodeWindows1251(const QString& text) {
-    QStringEncoder encoder(kCodec);
+    // Stateless: an unpaired surrogate must not wait for its other half.
+    QStringEncoder encoder(kCodec, QStringEncoder::Flag::Stateless);
     if (!encoder.isValid())
         missingCodec();
     QByteArray out;
@@ -24,7 +25,11 @@ QByteArray encodeWindows1251(const QString& text) {
     // Character by character, so that an unmappable one becomes "?" and never
     // the control byte the encoder puts in its place.
     for (qsizetype i = 0; i < text.size();) {
-        const qsizetype n = (text[i].isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
+        // A character beyond the BMP is a surrogate pair; an unpaired
+        // surrogate is one unit of its own.
+        const qsizetype n =
+            (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2
+                                                                                                : 1;
         const QStringView ch = QStringView(text).mid(i, n);
         const QByteArray bytes = encoder.encode(ch);
         const bool substituted = bytes.size() != 1 || (bytes[0] == '\x1a' && ch[0] != u'\x1a');

@@ -41,6 +41,25 @@ Variant asNumber(const Variant& v) {
     }
 }
 
+template <class Int> bool fits(long long v) {
+    return v >= std::numeric_limits<Int>::min() && v <= std::numeric_limits<Int>::max();
+}
+
+// How many significant digits a number is printed with.
+constexpr int kSingleDigits = 7;
+constexpr int kDoubleDigits = 15;
+
+QString numberText(double v, int significantDigits) {
+    if (v == 0)
+        return QStringLiteral("0"); // also for -0
+    // As "%.15g" prints: no trailing zeros, and the exponent form from 1E+15
+    // on and below 1E-04.
+    char buf[64];
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, significantDigits);
+    return QString::fromLatin1(buf, static_cast<int>(res.ptr - buf)).toUpper();
+}
+
 int rank(Variant::Kind k) {
     switch (k) {
     case Variant::Kind::Integer:
@@ -68,13 +87,13 @@ Variant Variant::fromField(const QString& field) {
             return Variant::text(field);
     bool ok = false;
     const qlonglong v = t.toLongLong(&ok);
-    if (ok && v >= std::numeric_limits<std::int16_t>::min() &&
-        v <= std::numeric_limits<std::int16_t>::max())
+    if (ok && fits<std::int16_t>(v))
         return Variant::integer(static_cast<std::int16_t>(v));
-    if (ok && v >= std::numeric_limits<std::int32_t>::min() &&
-        v <= std::numeric_limits<std::int32_t>::max())
+    if (ok && fits<std::int32_t>(v))
         return Variant::longInt(static_cast<std::int32_t>(v));
-    return Variant::real(QLocale::c().toDouble(t));
+    // Beyond the range of a double the digits are no number but text.
+    const double d = QLocale::c().toDouble(t, &ok);
+    return ok && std::isfinite(d) ? Variant::real(d) : Variant::text(field);
 }
 
 bool Variant::isNumber() const {
@@ -109,14 +128,6 @@ int Variant::toIndex() const {
     return static_cast<int>(d);
 }
 
-QString numberText(double v) {
-    if (v == std::floor(v) && std::fabs(v) < 1e15)
-        return QString::number(static_cast<qlonglong>(v));
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v);
-    return QString::fromLatin1(buf, static_cast<int>(res.ptr - buf));
-}
-
 QString Variant::toText() const {
     switch (kind()) {
     case Kind::Empty:
@@ -124,15 +135,9 @@ QString Variant::toText() const {
     case Kind::Integer:
     case Kind::Long:
     case Kind::Double:
-        return numberText(toDouble());
-    case Kind::Single: {
-        const float f = std::get<float>(value_);
-        if (f == std::floor(f))
-            return numberText(f);
-        char buf[64];
-        const auto res = std::to_chars(buf, buf + sizeof buf, f);
-        return QString::fromLatin1(buf, static_cast<int>(res.ptr - buf));
-    }
+        return numberText(toDouble(), kDoubleDigits);
+    case Kind::Single:
+        return numberText(toDouble(), kSingleDigits);
     case Kind::Date:
         return std::get<QDateTime>(value_).toString(Qt::ISODate);
     case Kind::Text:
@@ -151,8 +156,7 @@ bool operator==(const Variant& a, const Variant& b) {
 
 std::int16_t checkedAdd(std::int16_t a, std::int16_t b) {
     const int sum = int(a) + int(b);
-    if (sum < std::numeric_limits<std::int16_t>::min() ||
-        sum > std::numeric_limits<std::int16_t>::max())
+    if (!fits<std::int16_t>(sum))
         throw QuizError(
             QStringLiteral("Переполнение: сумма %1 и %2 не помещается в 16-битное целое.")
                 .arg(a)
@@ -166,22 +170,24 @@ Variant operator+(const Variant& a0, const Variant& b0) {
     const int ra = rank(a.kind());
     const int rb = rank(b.kind());
     const int r = std::max(ra, rb);
-    if (r == 0)
-        return Variant::integer(checkedAdd(std::get<std::int16_t>(a.value_),
-                                           std::get<std::int16_t>(b.value_)));
-    if (r == 1) {
+    // Whole numbers are summed exactly; a sum that leaves its kind's range
+    // takes the next wider kind, as a score of large points must.
+    if (r <= 1) {
         const long long sum = static_cast<long long>(a.toDouble()) + static_cast<long long>(b.toDouble());
-        if (sum < std::numeric_limits<std::int32_t>::min() ||
-            sum > std::numeric_limits<std::int32_t>::max())
-            throw QuizError(
-                QStringLiteral("Переполнение: сумма %1 и %2 не помещается в 32-битное целое.")
-                    .arg(a.toText(), b.toText()));
-        return Variant::longInt(static_cast<std::int32_t>(sum));
+        if (r == 0 && fits<std::int16_t>(sum))
+            return Variant::integer(static_cast<std::int16_t>(sum));
+        if (fits<std::int32_t>(sum))
+            return Variant::longInt(static_cast<std::int32_t>(sum));
+        return Variant::real(static_cast<double>(sum));
     }
+    const double sum = a.toDouble() + b.toDouble();
     // A single mixed with a 32-bit integer loses digits: widen to double.
-    if (r == 2 && ra != 1 && rb != 1)
-        return Variant::single(static_cast<float>(a.toDouble() + b.toDouble()));
-    return Variant::real(a.toDouble() + b.toDouble());
+    if (r == 2 && ra != 1 && rb != 1 && std::fabs(sum) <= std::numeric_limits<float>::max())
+        return Variant::single(static_cast<float>(sum));
+    if (!std::isfinite(sum))
+        throw QuizError(QStringLiteral("Переполнение: сумма %1 и %2 слишком велика.")
+                            .arg(a.toText(), b.toText()));
+    return Variant::real(sum);
 }
 
 QString signedNumberText(const Variant& number) {

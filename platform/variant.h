@@ -1,8 +1,10 @@
 #pragma once
 // A tagged value that carries its kind: empty, a 16-bit integer, a 32-bit
 // integer, a single or double precision number, a date or a text. Numbers
-// compare and add by value whatever kind holds them; integer additions that
-// overflow raise a QuizError instead of wrapping.
+// compare and add by value whatever kind holds them; a sum that leaves its
+// kind's range takes the next wider kind (16-bit, 32-bit, double). Numbers
+// print with at most 15 significant digits (7 for a single), without
+// trailing zeros, in the exponent form from 1E+15 on: "0.3", "6.5", "1E+15".
 
 #include <QDateTime>
 #include <QString>
@@ -23,8 +25,8 @@ public:
     static Variant date(const QDateTime& v) { return Variant(v); }
     static Variant text(const QString& v) { return Variant(v); }
     // A field as the bank holds it: a whole number becomes the smallest
-    // integer kind that holds it (a double beyond 32 bits), anything else
-    // stays text.
+    // integer kind that holds it (a double beyond 32 bits, text beyond the
+    // range of a double), anything else stays text.
     static Variant fromField(const QString& field);
 
     Kind kind() const { return static_cast<Kind>(value_.index()); }
@@ -43,7 +45,7 @@ public:
     const QString* textValue() const { return std::get_if<QString>(&value_); }
 
     friend bool operator==(const Variant& a, const Variant& b);
-    // Raises QuizError when the operands cannot be added or an integer sum overflows.
+    // Raises QuizError when the operands cannot be added or the sum is beyond a double.
     friend Variant operator+(const Variant& a, const Variant& b);
 
 private:
@@ -56,9 +58,6 @@ private:
 // Signed number text: one blank before a number that is not negative, a
 // minus sign before a negative one, then the digits (" 13", "-5", " 2.5").
 QString signedNumberText(const Variant& number);
-
-// Text form of a number as it would be printed without the sign blank.
-QString numberText(double v);
 
 // 16-bit integer addition that raises QuizError on overflow.
 std::int16_t checkedAdd(std::int16_t a, std::int16_t b);

@@ -46,6 +46,12 @@ private slots:
         QTest::newRow("numeric text adds by value") << Variant::integer(4) << Variant::text(" 2.5 ") << int(K::Double) << 6.5;
         QTest::newRow("empty counts as zero") << Variant() << Variant::integer(5) << int(K::Integer) << 5.0;
         QTest::newRow("negative points") << Variant::integer(3) << Variant::integer(-5) << int(K::Integer) << -2.0;
+        // A sum that leaves its kind's range takes the next wider kind.
+        QTest::newRow("16-bit sum widens to 32 bits") << Variant::integer(30000) << Variant::integer(5000) << int(K::Long) << 35000.0;
+        QTest::newRow("16-bit underflow widens") << Variant::integer(-32768) << Variant::integer(-1) << int(K::Long) << -32769.0;
+        QTest::newRow("32-bit sum widens to double") << Variant::longInt(2147483647) << Variant::integer(1) << int(K::Double) << 2147483648.0;
+        QTest::newRow("32-bit underflow widens") << Variant::longInt(-2147483647 - 1) << Variant::longInt(-1) << int(K::Double) << -2147483649.0;
+        QTest::newRow("single beyond its range widens") << Variant::single(3e38f) << Variant::single(3e38f) << int(K::Double) << double(3e38f) * 2;
     }
     void addition() {
         QFETCH(Variant, a);
@@ -60,9 +66,7 @@ private slots:
     void additionFailures_data() {
         QTest::addColumn<Variant>("a");
         QTest::addColumn<Variant>("b");
-        QTest::newRow("16-bit overflow") << Variant::integer(32767) << Variant::integer(1);
-        QTest::newRow("16-bit underflow") << Variant::integer(-32768) << Variant::integer(-1);
-        QTest::newRow("32-bit overflow") << Variant::longInt(2147483647) << Variant::integer(1);
+        QTest::newRow("beyond a double") << Variant::real(1.5e308) << Variant::real(1.5e308);
         QTest::newRow("text that is no number") << Variant::integer(0) << Variant::text("пять");
         QTest::newRow("a date") << Variant::integer(0) << Variant::date(QDateTime::currentDateTime());
     }
@@ -86,6 +90,8 @@ private slots:
         QTest::newRow("signed") << "-7" << int(K::Integer) << "-7";
         QTest::newRow("beyond 16 bits") << "40000" << int(K::Long) << "40000";
         QTest::newRow("beyond 32 bits") << "5000000000" << int(K::Double) << "5000000000";
+        const QString huge = "1" + QString(400, u'0');
+        QTest::newRow("beyond a double stays text") << huge << int(K::Text) << huge;
         QTest::newRow("fraction stays text") << "2.5" << int(K::Text) << "2.5";
         QTest::newRow("word") << "пять" << int(K::Text) << "пять";
         QTest::newRow("empty") << "" << int(K::Text) << "";
@@ -110,6 +116,15 @@ private slots:
         QTest::newRow("single whole") << Variant::single(16.0f) << " 16";
         QTest::newRow("fraction kept") << Variant::real(6.5) << " 6.5";
         QTest::newRow("negative fraction") << Variant::real(-0.25) << "-0.25";
+        QTest::newRow("no floating-point noise") << Variant::real(0.1 + 0.1 + 0.1) << " 0.3";
+        QTest::newRow("15 significant digits") << Variant::real(2.0 / 3.0) << " 0.666666666666667";
+        QTest::newRow("a single has 7") << Variant::single(2.0f / 3.0f) << " 0.6666667";
+        QTest::newRow("largest without exponent") << Variant::real(999999999999999.0) << " 999999999999999";
+        QTest::newRow("huge in exponent form") << Variant::real(1e15) << " 1E+15";
+        QTest::newRow("huge with digits") << Variant::real(123456789012345678.0) << " 1.23456789012346E+17";
+        QTest::newRow("tiny in exponent form") << Variant::real(-0.00001) << "-1E-05";
+        QTest::newRow("negative zero") << Variant::real(-0.0) << " 0";
+        QTest::newRow("widened 16-bit sum") << Variant::integer(30000) + Variant::integer(5000) << " 35000";
     }
     void signedText() {
         QFETCH(Variant, number);

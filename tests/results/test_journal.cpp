@@ -51,6 +51,9 @@ private slots:
                                           << "Оля\t5А\t21.12.2026 14:05:09\tочки:  -5";
         QTest::newRow("a fractional score") << Variant::text("Оля") << "5А" << Variant::real(6.5)
                                             << "Оля\t5А\t21.12.2026 14:05:09\tочки:  6.5";
+        QTest::newRow("a sum of fractions, as the screen shows it")
+            << Variant::text("Оля") << "5А" << Variant::real(0.1 + 0.1 + 0.1)
+            << "Оля\t5А\t21.12.2026 14:05:09\tочки:  0.3";
         QTest::newRow("a score beyond 16 bits")
             << Variant::text("Оля") << "5А" << Variant::longInt(40000)
             << "Оля\t5А\t21.12.2026 14:05:09\tочки:  40000";
@@ -73,6 +76,9 @@ private slots:
         QTest::newRow("characters outside the code page become ?")
             << QStringLiteral("Ли 李 \U0001F431 α")
             << QByteArray("\xcb\xe8 ? ? ?\t5\xc0\t21.12.2026 14:05:09\t\xee\xf7\xea\xe8:  86\r\n");
+        QTest::newRow("an unpaired surrogate takes nothing with it")
+            << QString("Ли") + QChar(0xD83D) + QStringLiteral("ст")
+            << QByteArray("\xcb\xe8?\xf1\xf2\t5\xc0\t21.12.2026 14:05:09\t\xee\xf7\xea\xe8:  86\r\n");
     }
     void writtenAsWindows1251Bytes() {
         QFETCH(QString, fio);
