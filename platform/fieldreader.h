@@ -7,11 +7,13 @@
 // The file is read in chunks and only as far as the fields asked for: what
 // follows them is never loaded.
 //
-// Text is Windows-1251, unless the file begins with a UTF-8 byte-order mark
-// or the bytes read are valid UTF-8 with non-ASCII characters in them: editors
-// on Linux save UTF-8, and a teacher would otherwise see garbage.
+// Text is Windows-1251, unless the file begins with a byte-order mark (UTF-8,
+// or UTF-16 as a Windows editor saves "Unicode") or the bytes read are valid
+// UTF-8 with non-ASCII characters in them: editors on Linux save UTF-8, and a
+// teacher would otherwise see garbage.
 
 #include <QIODevice>
+#include <QList>
 #include <QStringList>
 
 namespace platform {
@@ -20,9 +22,12 @@ namespace platform {
 // a damaged file, and reading it whole could exhaust memory.
 inline constexpr qsizetype kMaxFieldBytes = 1 << 20;
 
+enum class Encoding { Windows1251, Utf8, Utf16LE, Utf16BE };
+
 struct FieldsRead {
     QStringList fields;     // at most the count asked for; fewer at end of file
-    bool utf8 = false;      // the encoding that was detected
+    QList<int> lines;       // the line of the file each field stands on, from 1
+    Encoding encoding = Encoding::Windows1251; // the encoding that was detected
     bool fieldTooLong = false; // reading stopped at a field over kMaxFieldBytes
 };
 

@@ -24,8 +24,9 @@ struct Bank {
 
 // Reads the bank from `fileName` (relative names resolve against the current
 // directory), counting the rows with `nomer`. Raises a QuizError that names
-// the file and its directory when it is missing or unreadable, and the count
-// of complete questions when it ends early.
+// the file and its directory when it is missing, unreadable or no regular
+// file; the count of complete questions when it ends early; and the question
+// and the line when the points of a question are no number.
 void readBank(const QString& fileName, Bank& bank, platform::Variant& nomer);
 
 } // namespace testing

@@ -3,7 +3,6 @@
 #include "app/layout.h"
 #include "modul1.h"
 #include "platform/error.h"
-#include "scoring.h"
 
 namespace testing {
 
@@ -86,7 +85,7 @@ void Form2::Text2_Click(int index) {
     if (bank.prawilny(q) == wybrano) {
         Label2->setText(QStringLiteral("Да!"));
         Image4->show();
-        Модуль1::ochki = addPoints(Модуль1::ochki, bank.bally(q), q, bank.tekst(q));
+        Модуль1::ochki = Модуль1::ochki + bank.bally(q);
         Модуль1::werno = checkedAdd(Модуль1::werno, 1);
     } else {
         Label2->setText(QStringLiteral("Нет!"));

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace quiztest;
 using platform::Variant;
@@ -34,6 +35,24 @@ public:
 protected:
     qint64 readData(char* data, qint64 max) override { return QBuffer::readData(data, qMin<qint64>(max, 1)); }
 };
+
+// Text as UTF-16 with its byte-order mark.
+QByteArray utf16(const QString& text, QSysInfo::Endian order) {
+    QByteArray out = order == QSysInfo::LittleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (QChar c : text) {
+        const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
+        out += order == QSysInfo::LittleEndian ? lo : hi;
+        out += order == QSysInfo::LittleEndian ? hi : lo;
+    }
+    return out;
+}
+
+// The default bank with one field replaced.
+QByteArray bankWith(int question, int field, const QString& value) {
+    QStringList lines = platform::decodeWindows1251(bankBytes(16)).split("\r\n");
+    lines[(question - 1) * 7 + field - 1] = value;
+    return cp1251(lines.join("\r\n"));
+}
 
 QString readError(const QString& name) {
     testing::Bank bank;
@@ -63,6 +82,10 @@ private slots:
         const QByteArray utf8 = bankBytes(16).replace("\r\n", "\n");
         QTest::newRow("UTF-8 without BOM") << platform::decodeWindows1251(utf8).toUtf8();
         QTest::newRow("UTF-8 with BOM") << "\xEF\xBB\xBF" + platform::decodeWindows1251(utf8).toUtf8();
+        // A Windows editor's "Unicode".
+        const QString unicode = platform::decodeWindows1251(bankBytes(16));
+        QTest::newRow("UTF-16 LE with BOM") << utf16(unicode, QSysInfo::LittleEndian);
+        QTest::newRow("UTF-16 BE with BOM") << utf16(unicode, QSysInfo::BigEndian);
     }
     void wellFormedBanks() {
         QFETCH(QByteArray, bytes);
@@ -124,6 +147,12 @@ private slots:
         QTest::newRow("15 questions") << bankBytes(15) << true << "в нём 15 полных вопросов, а нужно не менее 16";
         QTest::newRow("16th question cut short") << bankBytes(16).chopped(3) << true << "в нём 15 полных вопросов";
         QTest::newRow("empty file") << QByteArray() << true << "в нём 0 полных вопросов";
+        QTest::newRow("points written with a word")
+            << bankWith(9, 7, "5 баллов") << true << "у вопроса 9 («Вопрос 9») количество баллов в строке 63 записано как «5 баллов»";
+        QTest::newRow("points left empty")
+            << bankWith(16, 7, "") << true << "у вопроса 16 («Вопрос 16») количество баллов в строке 112";
+        QTest::newRow("points beyond the range of a number")
+            << bankWith(1, 7, "1" + QString(400, u'0')) << true << "у вопроса 1 («Вопрос 1») количество баллов в строке 7";
         QTest::newRow("a field of more than a megabyte")
             << bankBytes(2) + QByteArray(platform::kMaxFieldBytes + 10, 'x') << true << "повреждён: в вопросе 3";
     }
@@ -140,10 +169,30 @@ private slots:
         QVERIFY2(error.contains(cwd.path()), qPrintable(error));
     }
 
-    void directoryInPlaceOfTheFile() {
+    // Nothing but a regular file is read, and nothing waits for a writer.
+    void noRegularFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("directory") << "directory" << "это каталог, а не файл";
+        QTest::newRow("named pipe") << "pipe" << "это не обычный файл, а канал или устройство";
+        QTest::newRow("link to a device") << "device" << "это не обычный файл, а канал или устройство";
+        QTest::newRow("dangling link") << "dangling" << "файла нет в этом каталоге";
+    }
+    void noRegularFile() {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
         TempCwd cwd;
-        QDir().mkdir("wopros2.txt");
-        QVERIFY(readError("wopros2.txt").contains("это каталог"));
+        if (kind == "directory")
+            QVERIFY(QDir().mkdir("wopros2.txt"));
+        else if (kind == "pipe")
+            QCOMPARE(::mkfifo("wopros2.txt", 0600), 0);
+        else if (kind == "device")
+            QVERIFY(QFile::link("/dev/zero", "wopros2.txt"));
+        else
+            QVERIFY(QFile::link("nowhere.txt", "wopros2.txt"));
+        const QString error = readError("wopros2.txt");
+        QVERIFY2(error.contains(message), qPrintable(error));
+        QVERIFY2(error.contains("«wopros2.txt» в каталоге «" + cwd.path() + "»"), qPrintable(error));
     }
 
     void editedBetweenTwoReadings() {
@@ -177,9 +226,35 @@ private slots:
         Trickle device(&bytes);
         QVERIFY(device.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
         const platform::FieldsRead fr = platform::readFields(device, 112, "device");
-        QVERIFY(fr.utf8);
+        QCOMPARE(fr.encoding, platform::Encoding::Utf8);
         QCOMPARE(fr.fields.first(), QStringLiteral("Вопрос"));
         QCOMPARE(fr.fields.size(), 2);
+    }
+
+    void utf16IsSplitByCharacters_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        // Њ (U+040A) and Ь (U+042C) hold the bytes of an LF and of a comma.
+        const QString text = QStringLiteral("ЊЬ\r\nx,Њ\ry");
+        QTest::newRow("little-endian") << utf16(text, QSysInfo::LittleEndian);
+        QTest::newRow("big-endian") << utf16(text, QSysInfo::BigEndian);
+    }
+    void utf16IsSplitByCharacters() {
+        QFETCH(QByteArray, bytes);
+        // One byte a read, so that reads end inside characters too.
+        Trickle device(&bytes);
+        QVERIFY(device.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+        const platform::FieldsRead fr = platform::readFields(device, 112, "device");
+        QCOMPARE(fr.fields, (QStringList{"ЊЬ", "x", "Њ", "y"}));
+        QCOMPARE(fr.lines, (QList<int>{1, 2, 2, 3}));
+    }
+
+    void linesOfTheFields() {
+        QByteArray bytes = "a\r\nb,c\n\nd\re";
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        const platform::FieldsRead fr = platform::readFields(buffer, 112, "buffer");
+        QCOMPARE(fr.fields, (QStringList{"a", "b", "c", "", "d", "e"}));
+        QCOMPARE(fr.lines, (QList<int>{1, 2, 2, 3, 4, 5}));
     }
 
     void anyBytesReadWithoutCrashing() {

@@ -207,17 +207,31 @@ private slots:
         QCOMPARE(seen.werno, 8);
     }
 
-    void pointsAreSummedWithoutACeiling() {
+    // Every question worth the same points, the first `right` answered right.
+    void theRunningScore_data() {
+        QTest::addColumn<QString>("points");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no ceiling") << "8" << 16 << " 128";
+        QTest::newRow("beyond 16 bits it widens") << "30000" << 16 << " 480000";
+        QTest::newRow("fractions without noise") << "0.1" << 3 << " 0.3";
+    }
+    void theRunningScore() {
+        QFETCH(QString, points);
+        QFETCH(int, right);
+        QFETCH(QString, shown);
         QStringList lines = platform::decodeWindows1251(bankBytes(16)).split("\r\n");
         for (int q = 1; q <= 16; ++q)
-            lines[(q - 1) * 7 + 6] = "8";
+            lines[(q - 1) * 7 + 6] = points;
         Session s(platform::encodeWindows1251(lines.join("\r\n")));
         testing::Form2* f = s.form();
-        for (int p = 1; p <= 16; ++p) {
+        for (int p = 1; p <= right; ++p) {
             click(f->Text2[rightIndex(kOrder[p - 1])]);
             f->Timer1_Timer();
         }
-        QCOMPARE(f->Label3->text(), QStringLiteral(" 128"));
+        QVERIFY(s.dialogs->errors().isEmpty());
+        QCOMPARE(f->Label3->text(), shown);
+        QCOMPARE(int(Модуль1::werno), right);
     }
 
     void aScoreWithAFraction() {
@@ -226,13 +240,16 @@ private slots:
         QCOMPARE(s.form()->Label3->text(), QStringLiteral(" 2.5"));
     }
 
-    void pointsWrittenAsAWordStop() {
-        Session s(bankWith(9, 7, "пять"));
-        click(s.form()->Text2[rightIndex(9)]);
+    // Found when the bank is read, before the first question, not at the
+    // first right answer to it with the pupil's answers lost.
+    void pointsWrittenAsAWordStopBeforeTheFirstQuestion() {
+        Session s(bankWith(9, 7, "5 баллов"));
         QCOMPARE(s.dialogs->errors().size(), 1);
         const QString error = s.dialogs->errors().first();
-        QVERIFY2(error.contains("вопроса 9") && error.contains("«Вопрос 9»") && error.contains("«пять»"),
+        QVERIFY2(error.contains("у вопроса 9 («Вопрос 9») количество баллов в строке 63 "
+                                "записано как «5 баллов»"),
                  qPrintable(error));
+        QVERIFY(!s.form());
         QCOMPARE(s.frame.exits, QList<int>{1});
         QCOMPARE(seen.loads, 0);
     }
