@@ -31,11 +31,12 @@ void stackFrontToBack(std::initializer_list<QWidget*> widgets) {
 }
 
 namespace {
-// A click is a press and a release inside the same control.
-bool releaseInside(QWidget* w, QMouseEvent* e, bool& pressed) {
+// A click is a press and a release inside the same control, wherever in it
+// they land; `at` is the place of the release in the control's coordinates.
+bool releaseInside(QWidget* w, QMouseEvent* e, QPointF at, bool& pressed) {
     const bool was = pressed;
     pressed = false;
-    return was && e->button() == Qt::LeftButton && w->rect().contains(e->position().toPoint());
+    return was && e->button() == Qt::LeftButton && w->rect().contains(at.toPoint());
 }
 
 void setColours(QWidget* w, const QColor& text, const QColor& background) {
@@ -119,7 +120,7 @@ void Picture::mousePressEvent(QMouseEvent* e) {
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent* e) {
-    if (releaseInside(this, e, pressed_))
+    if (releaseInside(this, e, e->position(), pressed_))
         emit clicked();
 }
 
@@ -142,7 +143,7 @@ Label::Label(QWidget* parent, const Twips& place, const QFont& font, const QColo
 void Label::mousePressEvent(QMouseEvent* e) { pressed_ = e->button() == Qt::LeftButton; }
 
 void Label::mouseReleaseEvent(QMouseEvent* e) {
-    if (releaseInside(this, e, pressed_))
+    if (releaseInside(this, e, e->position(), pressed_))
         emit clicked();
 }
 
@@ -154,6 +155,8 @@ TextBox::TextBox(QWidget* parent, const Twips& place, const QFont& font, const Q
     setGeometry(place.pixels());
     setFont(font);
     setAcceptRichText(false);
+    // Tab moves on to the next control; the boxes hold no tabs.
+    setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     setColours(this, text, background);
@@ -201,14 +204,32 @@ void TextBox::applyAlignment() {
     c.mergeBlockFormat(f);
 }
 
+bool TextBox::event(QEvent* e) {
+    // A press on the frame or on the margin above a centred text reaches the
+    // box itself, not its text area, and a scroll area would pass it on to
+    // the screen: it belongs to the box all the same.
+    if (isEnabled() && e->type() == QEvent::MouseButtonPress) {
+        pressed_ = static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
+        return true;
+    }
+    if (isEnabled() && e->type() == QEvent::MouseButtonRelease) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (releaseInside(this, m, m->position(), pressed_))
+            emit clicked();
+        return true;
+    }
+    return QTextEdit::event(e);
+}
+
 void TextBox::mousePressEvent(QMouseEvent* e) {
     pressed_ = e->button() == Qt::LeftButton;
     QTextEdit::mousePressEvent(e);
 }
 
+// The text area's events come here in the text area's coordinates.
 void TextBox::mouseReleaseEvent(QMouseEvent* e) {
     QTextEdit::mouseReleaseEvent(e);
-    if (releaseInside(this, e, pressed_))
+    if (releaseInside(this, e, viewport()->mapTo(this, e->position()), pressed_))
         emit clicked();
 }
 

@@ -83,7 +83,8 @@ private:
 };
 
 // A multi-line text box. Its text keeps CR LF line ends as set; what the user
-// types reads back with CR LF too.
+// types reads back with CR LF too. A click anywhere on it, its frame and
+// margins included, is reported; Tab moves on to the next control.
 class TextBox : public QTextEdit {
     Q_OBJECT
 public:
@@ -96,6 +97,7 @@ signals:
     void clicked();
 
 protected:
+    bool event(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 

@@ -24,12 +24,6 @@ using app::ScreenId;
 
 namespace {
 
-void click(QWidget* w) {
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
-        w = area->viewport();
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
-
 // What the dialogs of one registration showed.
 struct Registration {
     QStringList prompts;
@@ -64,16 +58,20 @@ void answerRegistration(const QString& name, const QString& klass, Registration&
     });
 }
 
+// The screen in a slot if it is displayed, made whole to be clicked on.
 template <class T> T* shown(app::Frame& f, ScreenId id) {
     auto* s = qobject_cast<T*>(f.instance(id));
-    return s && s->isVisible() ? s : nullptr;
+    if (!s || !s->isVisible())
+        return nullptr;
+    showWhole(s);
+    return s;
 }
 
 // Answers all 16 questions right, driving the feedback tick directly.
 void answerEverythingRight(testing::Form2* test) {
     for (int p = 1; p <= 16; ++p) {
         const int q = test->order.porjadok(p).toIndex();
-        click(test->Text2[(q - 1) % 4]);
+        clickOver(test->Text2[(q - 1) % 4]);
         QCOMPARE(test->Label2->text(), QStringLiteral("Да!"));
         test->Timer1_Timer();
     }
@@ -101,7 +99,7 @@ private slots:
 
         Registration seen;
         answerRegistration(QStringLiteral("Иванов Пётр"), QStringLiteral("5 «А»"), seen);
-        click(title->Image2); // "Запуск теста": the registration runs inside this click
+        clickOver(title->Image2); // "Запуск теста": the registration runs inside this click
         QCOMPARE(seen.prompts, (QStringList{"Введите фамилию и имя", "Введите класс"}));
         QCOMPARE(seen.confirmation,
                  QStringLiteral("ФИО: Иванов Пётр\nКласс: 5 «А»\nДанные введены правильно?"));
@@ -112,7 +110,7 @@ private slots:
         answerEverythingRight(test);
         QCOMPARE(test->Text3->text(), QStringLiteral("Нажми на Итоги"));
 
-        click(test->Image3); // "Ваши результаты"
+        clickOver(test->Image3); // "Ваши результаты"
         flushDeletes();
         auto* results = shown<results::Form4>(f, ScreenId::Form4);
         QVERIFY(results);
@@ -127,12 +125,12 @@ private slots:
         QCOMPARE(platform::decodeWindows1251(readFile("Res.txt")),
                  QStringLiteral("Иванов Пётр\t5 «А»\t21.12.2026 14:05:09\tочки:  %1\r\n").arg(total));
 
-        click(results->Image2); // "Начать тест сначала"
+        clickOver(results->Image2); // "Начать тест сначала"
         flushDeletes();
         auto* again = shown<title::Form1>(f, ScreenId::Form1);
         QVERIFY(again);
         QCOMPARE(again->wybor, 0);
-        click(again->Image4); // "Выход из программы"
+        clickOver(again->Image4); // "Выход из программы"
         QCOMPARE(f.exits, QList<int>{0});
         QVERIFY(f.ended());
     }
@@ -143,7 +141,7 @@ private slots:
         TestFrame f;
         app::registerScreens(f);
         f.show(ScreenId::Form1);
-        click(shown<title::Form1>(f, ScreenId::Form1)->Image1); // "О программе"
+        clickOver(shown<title::Form1>(f, ScreenId::Form1)->Image1); // "О программе"
         flushDeletes();
         auto* about = shown<title::Form3>(f, ScreenId::Form3);
         QVERIFY(about);
@@ -154,7 +152,7 @@ private slots:
         flushDeletes();
         auto* test = shown<testing::Form2>(f, ScreenId::Form2);
         QVERIFY(test);
-        click(test->Text2[0]);
+        clickOver(test->Text2[0]);
         test->close(); // left early, during the feedback
         flushDeletes();
         auto* results = shown<results::Form4>(f, ScreenId::Form4);
@@ -168,13 +166,13 @@ private slots:
         writeFile("wopros2.txt", edited);
         Registration second;
         answerRegistration(QStringLiteral("Сидоров"), QStringLiteral("5В"), second);
-        click(shown<title::Form1>(f, ScreenId::Form1)->Image2);
+        clickOver(shown<title::Form1>(f, ScreenId::Form1)->Image2);
         flushDeletes();
         test = shown<testing::Form2>(f, ScreenId::Form2);
         QVERIFY(test);
         QCOMPARE(second.prompts.size(), 2);
         QVERIFY(test->Text2[0]->text().startsWith("Вариант"));
-        click(test->Image1); // the exit area ends at once: no results, no line
+        clickOver(test->Image1); // the exit area ends at once: no results, no line
         QCOMPARE(f.exits, QList<int>{0});
         const QStringList lines =
             platform::decodeWindows1251(readFile("Res.txt")).split("\r\n", Qt::SkipEmptyParts);

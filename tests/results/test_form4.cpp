@@ -45,13 +45,6 @@ Form4* visit(app::Frame& f) {
     return static_cast<Form4*>(f.instance(ScreenId::Form4));
 }
 
-// A click where the control lies on the window, as the pupil's mouse gives
-// it: whatever is in front there takes it.
-void clickOver(QWidget* control) {
-    QWidget* window = control->window();
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, control->geometry().center());
-}
-
 void setRecord(const Variant& fio, const QString& klass, const Variant& ochki, std::int16_t werno) {
     Модуль1::fio = fio;
     Модуль1::klass = klass;

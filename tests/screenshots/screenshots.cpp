@@ -45,18 +45,6 @@ void save(QWidget* w, const QString& name) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
 }
 
-// The window restored and as large as its artwork, so that all of it shows.
-void showWhole(QWidget* w) {
-    w->showNormal();
-    w->resize(1040, 760);
-}
-
-void click(QWidget* w) {
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
-        w = area->viewport();
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
-
 // The real dialogs, each saved once it is up and then answered from a script.
 class SavingDialogs : public platform::QtDialogs {
 public:
@@ -129,17 +117,17 @@ int main(int argc, char** argv) {
     auto* form1 = shown<title::Form1>(frame, ScreenId::Form1);
     save(form1, QStringLiteral("form1"));
 
-    click(form1->Image1);
+    clickOver(form1->Image1);
     flushDeletes();
     auto* form3 = shown<title::Form3>(frame, ScreenId::Form3);
     save(form3, QStringLiteral("form3-locked"));
     dialogs->texts << QStringLiteral("сова") << QStringLiteral("кот");
     dialogs->buttons << platform::kYes;
-    click(form3->Label1);
+    clickOver(form3->Label1);
     save(form3, QStringLiteral("form3-open"));
 
     dialogs->texts << QStringLiteral("Иванов Пётр") << QStringLiteral("5 «А»");
-    click(form3->Image5);
+    clickOver(form3->Image5);
     flushDeletes();
     auto* form2 = shown<testing::Form2>(frame, ScreenId::Form2);
     save(form2, QStringLiteral("form2-question"));
@@ -147,18 +135,18 @@ int main(int argc, char** argv) {
         const int q = form2->order.porjadok(p).toIndex();
         const int right = form2->bank.prawilny(q).toIndex() - 1;
         const bool answerRight = p % 3 != 0;
-        click(form2->Text2[answerRight ? right : (right + 1) % 4]);
+        clickOver(form2->Text2[answerRight ? right : (right + 1) % 4]);
         if (p <= 3)
             save(form2, QStringLiteral("form2-%1-%2").arg(p).arg(answerRight ? "right" : "wrong"));
         form2->Timer1_Timer();
     }
     save(form2, QStringLiteral("form2-finished"));
 
-    click(form2->Image3);
+    clickOver(form2->Image3);
     flushDeletes();
     auto* form4 = shown<results::Form4>(frame, ScreenId::Form4);
     save(form4, QStringLiteral("form4"));
 
-    click(form4->Image1);
+    clickOver(form4->Image1);
     return frame.exits == QList<int>{0} ? 0 : 1;
 }

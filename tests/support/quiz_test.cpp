@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 #include <memory>
 
 namespace quiztest {
@@ -52,6 +54,20 @@ QByteArray bankBytes(int questions, const QByteArray& lineEnd) {
         text += QString::number(n % 6 + 3) + end;
     }
     return platform::encodeWindows1251(text);
+}
+
+void showWhole(QWidget* window) {
+    window->showNormal();
+    window->resize(1040, 760);
+}
+
+void clickAt(QWidget* window, QPoint place) {
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, place);
+}
+
+void clickOver(QWidget* control) {
+    QWidget* window = control->window();
+    clickAt(window, control->mapTo(window, control->rect().center()));
 }
 
 void whenModal(std::function<void(QWidget*)> answer, int timeoutMs) {

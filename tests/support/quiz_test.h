@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPoint>
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
@@ -45,6 +46,16 @@ QByteArray readFile(const QString& path);
 // question n reads "Вопрос n", its answers "Ответ n.1" to "Ответ n.4", its
 // right answer is ((n - 1) % 4) + 1 and its points n % 6 + 3.
 QByteArray bankBytes(int questions, const QByteArray& lineEnd = "\r\n");
+
+// The window restored and made as large as its artwork, so that every control
+// lies inside it; the offscreen platform does not enlarge a maximised window.
+void showWhole(QWidget* window);
+
+// A click at a place of a window, delivered by the window to whatever
+// control lies there, as a mouse click is.
+void clickAt(QWidget* window, QPoint place);
+// A click in the middle of where the control lies on its window.
+void clickOver(QWidget* control);
 
 // Answers the next modal dialog the way a user would, once it is shown.
 void whenModal(std::function<void(QWidget*)> answer, int timeoutMs = 5000);

@@ -54,6 +54,8 @@ struct Session {
         frame.registerScreen(ScreenId::Form2, [](app::Frame& f) { return new testing::Form2(f); });
         frame.registerScreen(ScreenId::Form4, [](app::Frame& f) { return new ResultsProbe(f); });
         frame.show(ScreenId::Form2);
+        if (form())
+            showWhole(form());
     }
     ~Session() { platform::setRandom(std::move(previousRandom)); }
     testing::Form2* form() const { return static_cast<testing::Form2*>(frame.instance(ScreenId::Form2)); }
@@ -63,12 +65,6 @@ QByteArray bankWith(int question, int field, const QString& value) {
     QStringList lines = platform::decodeWindows1251(bankBytes(16)).split("\r\n");
     lines[(question - 1) * 7 + field - 1] = value;
     return platform::encodeWindows1251(lines.join("\r\n"));
-}
-
-void click(QWidget* w) {
-    if (auto* box = qobject_cast<QAbstractScrollArea*>(w))
-        w = box->viewport();
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
 bool allBoxes(const testing::Form2* f, bool enabled) {
@@ -125,7 +121,7 @@ private slots:
         QFETCH(bool, right);
         Session s(bankWith(9, 6, rightField));
         testing::Form2* f = s.form();
-        click(f->Text2[index]);
+        clickOver(f->Text2[index]);
         QCOMPARE(f->Label2->text(), right ? QStringLiteral("Да!") : QStringLiteral("Нет!"));
         QCOMPARE(f->Image4->isVisible(), right);
         QCOMPARE(f->Image5->isVisible(), !right);
@@ -137,14 +133,68 @@ private slots:
         QVERIFY(f->Timer1->isActive());
     }
 
+    // A pupil clicks anywhere on a box, near its edges too; a press released
+    // beyond the box answers nothing.
+    void aClickAnywhereOnABoxAnswers_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("edge");
+        QTest::addColumn<int>("releaseInset");
+        QTest::addColumn<bool>("answered");
+        for (int index = 0; index < 4; ++index)
+            for (const char* edge : {"top", "bottom", "left", "right"}) {
+                QTest::addRow("box %d, 3 px inside the %s edge", index, edge) << index << edge << 3 << true;
+                QTest::addRow("box %d, released 5 px beyond the %s edge", index, edge)
+                    << index << edge << -5 << false;
+            }
+    }
+    void aClickAnywhereOnABoxAnswers() {
+        QFETCH(int, index);
+        QFETCH(QString, edge);
+        QFETCH(int, releaseInset);
+        QFETCH(bool, answered);
+        Session s;
+        testing::Form2* f = s.form();
+        const QRect box = f->Text2[index]->geometry();
+        auto at = [&](int inset) {
+            const QPoint c = box.center();
+            if (edge == "top")
+                return QPoint(c.x(), box.top() + inset);
+            if (edge == "bottom")
+                return QPoint(c.x(), box.bottom() - inset);
+            if (edge == "left")
+                return QPoint(box.left() + inset, c.y());
+            return QPoint(box.right() - inset, c.y());
+        };
+        QTest::mousePress(f->windowHandle(), Qt::LeftButton, {}, at(3));
+        QTest::mouseRelease(f->windowHandle(), Qt::LeftButton, {}, at(releaseInset));
+        QCOMPARE(f->Timer1->isActive(), answered);
+        QCOMPARE(f->wybrano.isEmpty(), !answered);
+        if (answered)
+            QCOMPARE(f->wybrano.toIndex(), index + 1);
+    }
+
+    void tabWalksTheBoxesInOrder() {
+        Session s;
+        testing::Form2* f = s.form();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        f->Text2[0]->setFocus();
+        for (int n = 1; n <= 4; ++n) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), f->Text2[n % 4]);
+        }
+        for (int n = 0; n < 4; ++n)
+            QCOMPARE(f->Text2[n]->text(), QStringLiteral("Ответ 9.%1").arg(n + 1));
+    }
+
     void aSecondClickDuringThePauseDoesNothing() {
         Session s;
         testing::Form2* f = s.form();
-        click(f->Text2[0]); // wrong: question 9's answer is 1 → index 0 is right
+        clickOver(f->Text2[0]); // wrong: question 9's answer is 1 → index 0 is right
         const QString verdict = f->Label2->text();
         const int werno = Модуль1::werno;
         for (int n = 0; n < 4; ++n)
-            click(f->Text2[n]);
+            clickOver(f->Text2[n]);
         QCOMPARE(f->Label2->text(), verdict);
         QCOMPARE(Модуль1::werno, werno);
         QCOMPARE(f->wybrano.toIndex(), 1);
@@ -156,7 +206,7 @@ private slots:
         f->Text2[3]->setFocus();
         QTest::keyClicks(f->Text2[3]->viewport(), "nonsense");
         QVERIFY(f->Text2[3]->text().contains("nonsense"));
-        click(f->Text2[rightIndex(9)]);
+        clickOver(f->Text2[rightIndex(9)]);
         QCOMPARE(Модуль1::werno, 1);
         f->Timer1_Timer();
         QCOMPARE(f->Label2->text(), QString());
@@ -172,7 +222,7 @@ private slots:
         Session s;
         testing::Form2* f = s.form();
         f->Timer1->setInterval(5);
-        click(f->Text2[0]);
+        clickOver(f->Text2[0]);
         QTRY_COMPARE(f->nomer.toIndex(), 2);
         QTest::qWait(30);
         QCOMPARE(f->nomer.toIndex(), 2);
@@ -186,7 +236,7 @@ private slots:
             const int q = kOrder[p - 1];
             QCOMPARE(f->Label1->text(), QStringLiteral(" %1. Вопрос %2").arg(p).arg(q));
             const bool answerRight = p % 2 == 1;
-            click(f->Text2[answerRight ? rightIndex(q) : (rightIndex(q) + 1) % 4]);
+            clickOver(f->Text2[answerRight ? rightIndex(q) : (rightIndex(q) + 1) % 4]);
             if (answerRight)
                 expected += q % 6 + 3;
             f->Timer1_Timer();
@@ -202,7 +252,7 @@ private slots:
         QCOMPARE(Модуль1::werno, 8);
         QCOMPARE(Модуль1::ochki.toDouble(), double(expected));
         QCOMPARE(f->Label3->text(), QStringLiteral(" %1").arg(expected));
-        click(f->Image3);
+        clickOver(f->Image3);
         QCOMPARE(seen.loads, 1);
         QCOMPARE(seen.werno, 8);
     }
@@ -226,7 +276,7 @@ private slots:
         Session s(platform::encodeWindows1251(lines.join("\r\n")));
         testing::Form2* f = s.form();
         for (int p = 1; p <= right; ++p) {
-            click(f->Text2[rightIndex(kOrder[p - 1])]);
+            clickOver(f->Text2[rightIndex(kOrder[p - 1])]);
             f->Timer1_Timer();
         }
         QVERIFY(s.dialogs->errors().isEmpty());
@@ -236,7 +286,7 @@ private slots:
 
     void aScoreWithAFraction() {
         Session s(bankWith(9, 7, "2.5"));
-        click(s.form()->Text2[rightIndex(9)]);
+        clickOver(s.form()->Text2[rightIndex(9)]);
         QCOMPARE(s.form()->Label3->text(), QStringLiteral(" 2.5"));
     }
 
@@ -264,11 +314,11 @@ private slots:
         Session s;
         QPointer<testing::Form2> f = s.form();
         f->Timer1->setInterval(5);
-        click(f->Text2[rightIndex(9)]);
+        clickOver(f->Text2[rightIndex(9)]);
         if (closeButton)
             f->close();
         else
-            click(f->Image3);
+            clickOver(f->Image3);
         QCOMPARE(seen.loads, 1);
         QCOMPARE(seen.ochki, 6.0);
         QCOMPARE(seen.werno, 1);
@@ -279,7 +329,7 @@ private slots:
 
     void resultsBeforeAnyAnswer() {
         Session s;
-        click(s.form()->Image3);
+        clickOver(s.form()->Image3);
         QCOMPARE(seen.loads, 1);
         QCOMPARE(seen.ochki, 0.0);
         QCOMPARE(seen.werno, 0);
@@ -287,8 +337,8 @@ private slots:
 
     void exitDuringTheFeedbackEndsAtOnce() {
         Session s;
-        click(s.form()->Text2[0]);
-        click(s.form()->Image1);
+        clickOver(s.form()->Text2[0]);
+        clickOver(s.form()->Image1);
         QCOMPARE(s.frame.exits, QList<int>{0});
         QCOMPARE(seen.loads, 0);
     }

@@ -110,7 +110,7 @@ private slots:
         // The choice is stored before the screen closes.
         QObject::connect(form->Image2, &platform::Picture::clicked, [&] { chosen = form->wybor; });
         QObject::connect(form->Image1, &platform::Picture::clicked, [&] { chosen = form->wybor; });
-        clickAt(form, centreOf(control));
+        clickOver(control);
         QCOMPARE(int(chosen), choice);
         QCOMPARE(events(),
                  (QStringList{"unload Form1", "load " + next, "displayed during load: Form1"}));
@@ -134,7 +134,7 @@ private slots:
         TestFrame f;
         registerScreens(f);
         QPointer<Form1> form = shownForm1(f);
-        clickAt(form, centreOf(form->Image4));
+        clickOver(form->Image4);
         QCOMPARE(f.exits, QList<int>{0});
         QCOMPARE(events(), QStringList{}); // no unload, no other screen
         QVERIFY(form.isNull() || !form->isVisible());
@@ -168,7 +168,7 @@ private slots:
         TestFrame f;
         registerScreens(f, ScreenId::Form1); // the test screen leads back, as results would
         QPointer<Form1> first = shownForm1(f);
-        clickAt(first, centreOf(first->Image1));
+        clickOver(first->Image1);
         f.instance(ScreenId::Form3)->close();
         f.instance(ScreenId::Form2)->close();
         flushDeletes();

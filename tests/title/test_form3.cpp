@@ -57,7 +57,7 @@ Form3* shownForm3(TestFrame& f) {
 }
 
 void clickLabel1(Form3* form) {
-    clickAt(form, centreOf(form->Label1));
+    clickOver(form->Label1);
 }
 
 QByteArray quickHash(const QString& password) {
@@ -140,7 +140,7 @@ private slots:
         QWidget* wanted = controls.value(control);
         // What lies under the middle of the control is the control itself
         // (or, for a text box, the part of it that shows the text).
-        QWidget* under = form->childAt(centreOf(wanted));
+        QWidget* under = form->childAt(wanted->geometry().center());
         QVERIFY(under == wanted || wanted->isAncestorOf(under));
         QCOMPARE(wanted->toolTip(), tooltip);
     }
@@ -156,7 +156,7 @@ private slots:
         registerScreens(f);
         QPointer<Form3> form = shownForm3(f);
         if (byNextArea)
-            clickAt(form, centreOf(form->Image5));
+            clickOver(form->Image5);
         else
             form->close();
         QCOMPARE(events(),
@@ -171,11 +171,30 @@ private slots:
         TestFrame f;
         registerScreens(f);
         QPointer<Form3> form = shownForm3(f);
-        clickAt(form, centreOf(form->Image1));
+        clickOver(form->Image1);
         QCOMPARE(f.exits, QList<int>{0});
         QCOMPARE(events(), QStringList{}); // no unload, no test screen
         flushDeletes();
         QVERIFY(form.isNull());
+    }
+
+    // The label between them takes no focus: Tab goes from one box to the other.
+    void tabMovesBetweenTheBoxes() {
+        ScopedDialogs d;
+        TestFrame f;
+        registerScreens(f);
+        Form3* form = shownForm3(f);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        d->inputs << "кот";
+        clickLabel1(form);
+        form->Text1->setFocus();
+        QTest::keyClick(form->Text1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->Text2);
+        QTest::keyClick(form->Text2, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->Text1);
+        QCOMPARE(form->Text1->text(), kIntroduction);
+        QVERIFY(form->Text2->text().startsWith(kInstructions));
     }
 
     void aSecondVisitIsFresh() {

@@ -26,13 +26,13 @@ private slots:
         f.show(ScreenId::Form1);
         auto* form1 = qobject_cast<title::Form1*>(f.instance(ScreenId::Form1));
         QVERIFY(form1);
-        clickAt(form1, centreOf(form1->Image1));
+        clickOver(form1->Image1);
         auto* form3 = qobject_cast<title::Form3*>(f.instance(ScreenId::Form3));
         QVERIFY(form3);
         QVERIFY(form3->isVisible());
         QVERIFY(form3->Text1->text().startsWith(QStringLiteral("Эта программа")));
         QVERIFY(form3->Text1->text().endsWith(QStringLiteral("\r\nЖелаем УСПЕХОВ!")));
-        clickAt(form3, centreOf(form3->Image1));
+        clickOver(form3->Image1);
         QCOMPARE(f.exits, QList<int>{0});
         QVERIFY(!f.instance(ScreenId::Form2));
     }

@@ -1,7 +1,7 @@
 #pragma once
 // What the tests of the title and about screens share: stand-ins for the
-// screens they hand over to, a click at a place of a window as the mouse
-// gives it, typing as the keyboard does, and a settings sandbox.
+// screens they hand over to, typing as the keyboard does, and a settings
+// sandbox.
 
 #include "app/frame.h"
 
@@ -62,23 +62,6 @@ public:
         Form::unload();
     }
 };
-
-// A click at a place of the window, delivered by the window to whatever
-// control lies there, as a mouse click is.
-inline void clickAt(QWidget* window, QPoint place) {
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, place);
-}
-
-// The window restored and made as large as its artwork, so that every control
-// lies inside it; the offscreen platform does not enlarge a maximised window.
-inline void showWhole(QWidget* window) {
-    window->showNormal();
-    window->resize(1040, 760);
-}
-
-inline QPoint centreOf(QWidget* control) {
-    return control->geometry().center();
-}
 
 // Types text key by key; QTest::keyClicks loses letters beyond Latin-1.
 inline void typeText(QWidget* widget, const QString& text) {
