@@ -39,6 +39,7 @@ Form2::Form2(app::Frame& frame)
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(2000);
+    Timer1->setTimerType(Qt::PreciseTimer); // a coarse one may be 5 % off
 
     stackFrontToBack({Text3, Text2[3], Text2[2], Text2[1], Text2[0], Image5, Image4, Label3, Label2,
                       Image3, Image1, Label1, Image2});

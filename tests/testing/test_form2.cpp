@@ -96,6 +96,7 @@ private slots:
         QVERIFY(!f->Image4->isVisible() && !f->Image5->isVisible());
         QVERIFY(!f->Timer1->isActive());
         QCOMPARE(f->Timer1->interval(), 2000);
+        QCOMPARE(f->Timer1->timerType(), Qt::PreciseTimer);
         QCOMPARE(f->nomer.toIndex(), 1);
         QCOMPARE(f->Image1->toolTip(), QStringLiteral("Выход из программы"));
         QCOMPARE(f->Image3->toolTip(), QStringLiteral("Ваши результаты"));
