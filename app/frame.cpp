@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 namespace app {
@@ -56,8 +57,23 @@ void Screen::paintEvent(QPaintEvent*) {
     p.drawImage(QPoint(0, 0), background_);
 }
 
+bool Screen::eventFilter(QObject* watched, QEvent* event) {
+    if (closing_ && watched == windowHandle() && event->type() == QEvent::Close) {
+        event->ignore();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void Screen::closeEvent(QCloseEvent* event) {
     event->accept();
+    // The unload shows the next screen, whose load (with its dialogs) runs
+    // while this one is still displayed. Qt would take the window down at
+    // once on a second request from the window system, such as a click on
+    // the close button meanwhile: that request is refused.
+    if (QWindow* window = windowHandle())
+        window->installEventFilter(this);
+    closing_ = true;
     frame_.guard([this] { unload(); });
     // A pending tick dies with the screen.
     for (QTimer* t : findChildren<QTimer*>())

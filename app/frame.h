@@ -55,11 +55,13 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Frame& frame_;
     ScreenId id_;
     QImage background_;
+    bool closing_ = false;
 };
 
 class Frame {

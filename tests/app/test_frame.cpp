@@ -3,10 +3,12 @@
 #include "support/scripted_dialogs.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QScreen>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <optional>
 
 using app::ScreenId;
@@ -19,6 +21,7 @@ struct Journal {
     QStringList events;
     int created = 0;
     bool failLoad = false;
+    bool closeTheClosingScreenDuringLoad = false;
 };
 Journal journal;
 
@@ -34,9 +37,18 @@ public:
         if (journal.failLoad && id() == ScreenId::Form2)
             throw platform::QuizError(QStringLiteral("Файл «wopros2.txt» не найден."));
         // The screen that leads here is still displayed while this one loads.
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != this && w->isVisible())
-                journal.events << QStringLiteral("visible during load: %1").arg(w->windowTitle());
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w == this || !w->isVisible())
+                continue;
+            journal.events << QStringLiteral("visible during load: %1").arg(w->windowTitle());
+            if (!journal.closeTheClosingScreenDuringLoad)
+                continue;
+            // Its close button, as the window system delivers it.
+            QCloseEvent close;
+            QCoreApplication::sendEvent(w->windowHandle(), &close);
+            if (w->isVisible() && w->windowHandle()->isVisible() && w->windowHandle()->handle())
+                journal.events << QStringLiteral("still displayed: %1").arg(w->windowTitle());
+        }
     }
     void unload() override {
         journal.events << QStringLiteral("unload %1").arg(int(id()));
@@ -98,6 +110,24 @@ private slots:
         QVERIFY(again);
         QCOMPARE(again->serial, 3);
         QCOMPARE(journal.events.filter(QRegularExpression("^load 1")).size(), 2);
+        QVERIFY(f.exits.isEmpty());
+    }
+
+    // While the next screen loads (with its dialogs), the closing screen
+    // stays on display; its close button does nothing more.
+    void aClosingScreenIgnoresItsCloseButton() {
+        TestFrame f;
+        registerCycle(f);
+        f.show(ScreenId::Form2);
+        QPointer<app::Screen> closing = f.instance(ScreenId::Form2);
+        journal.closeTheClosingScreenDuringLoad = true;
+        closing->closeScreen();
+        QVERIFY(journal.events.contains("still displayed: Probe1"));
+        QCOMPARE(journal.events.filter("unload").size(), 1);
+        QCOMPARE(journal.events.filter(QRegularExpression("^load 3")).size(), 1);
+        flushDeletes();
+        QVERIFY(closing.isNull());
+        QVERIFY(f.instance(ScreenId::Form4)->isVisible());
         QVERIFY(f.exits.isEmpty());
     }
 
