@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/twips.h"
 #include "platform/widgets.h"
+#include "platform/windowsystem.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -55,6 +56,13 @@ void Screen::paintEvent(QPaintEvent*) {
         return;
     QPainter p(this);
     p.drawImage(QPoint(0, 0), background_);
+}
+
+bool Screen::event(QEvent* event) {
+    // Each instance has a native window of its own, made when it is first shown.
+    if (event->type() == QEvent::WinIdChange && windowTitle().isEmpty())
+        platform::showEmptyTitle(windowHandle());
+    return QWidget::event(event);
 }
 
 bool Screen::eventFilter(QObject* watched, QEvent* event) {

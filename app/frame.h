@@ -53,6 +53,7 @@ public:
     void bind(Sender* sender, Signal signal, Handler handler);
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -15,5 +15,5 @@ quiz_need() {
 
 # What building the program needs.
 QUIZ_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libsodium-dev
-    libemf2svg-dev fonts-liberation2 qt6-translations-l10n
+    libemf2svg-dev libxcb1-dev fonts-liberation2 qt6-translations-l10n
     desktop-file-utils)
