@@ -21,12 +21,12 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -109,8 +109,8 @@ int main(int argc, char** argv) {
                                   : QStringLiteral(QUIZ_SAMPLE_BANK);
 
     QTemporaryDir settings;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.filePath("user"));
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, settings.filePath("system"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.filePath("user")));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(settings.filePath("system")));
     platform::setClock([] { return QDateTime(QDate(2026, 12, 21), QTime(14, 5, 9)); });
     platform::setRandom(std::make_unique<ScriptedRandom>());
     auto owned = std::make_unique<SavingDialogs>();
