@@ -17,3 +17,7 @@ quiz_need() {
 QUIZ_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libsodium-dev
     libemf2svg-dev fonts-liberation2 qt6-translations-l10n
     desktop-file-utils)
+
+# What the tests need beyond the build: the argon2 command that the teacher's
+# instructions give for a new password hash.
+QUIZ_TEST_PACKAGES=(argon2)

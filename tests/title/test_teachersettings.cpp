@@ -2,7 +2,10 @@
 #include "title/teachersettings.h"
 #include "title_support.h"
 
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <sodium.h>
 #include <sys/stat.h>
@@ -394,6 +397,35 @@ private slots:
         QCOMPARE(s.fault, QString());
         QCOMPARE(s.passwordHash, kDefaultHash);
         QCOMPARE(s.phone, kDefaultPhone);
+    }
+
+    // The command that the instructions give for a new hash, run as a teacher
+    // would run it: its hash is as strong as the built-in one and opens the page.
+    void theHashCommandOfTheInstructions_data() {
+        QTest::addColumn<QString>("document");
+        QTest::newRow("README") << QStringLiteral(QUIZ_README);
+        QTest::newRow("example settings") << QStringLiteral(QUIZ_EXAMPLE_SETTINGS);
+    }
+    void theHashCommandOfTheInstructions() {
+        QFETCH(QString, document);
+        if (QStandardPaths::findExecutable("argon2").isEmpty())
+            QSKIP("the argon2 command (Debian package argon2) is not installed");
+        QFile file(document);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        static const QRegularExpression command(
+            QStringLiteral("^[ ;]*(echo -n '([^']+)' \\| argon2 .*)$"),
+            QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch m = command.match(text);
+        QVERIFY2(m.hasMatch(), "no argon2 command");
+        QProcess shell;
+        shell.start("bash", {"-c", m.captured(1)});
+        QVERIFY(shell.waitForFinished(60000));
+        QCOMPARE(shell.exitCode(), 0);
+        const QByteArray hash = shell.readAllStandardOutput().trimmed();
+        QVERIFY2(hash.startsWith("$argon2id$v=19$m=65536,t=2,p=1$"), hash.constData());
+        QCOMPARE(title::checkPasswordHash(hash), HashCheck::Usable);
+        QVERIFY(title::passwordAccepted(m.captured(2), hash));
     }
 };
 
