@@ -22,6 +22,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -83,6 +84,13 @@ public:
         });
         return QtDialogs::msgBox(prompt, style, title);
     }
+    void warningBox(const QString& title, const QString& message) override {
+        whenModal([](QWidget* w) {
+            save(w, QStringLiteral("dialog-settings-warning"));
+            qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+        });
+        QtDialogs::warningBox(title, message);
+    }
 };
 
 template <class T> T* shown(app::Frame& f, ScreenId id) {
@@ -133,6 +141,12 @@ int main(int argc, char** argv) {
     flushDeletes();
     auto* form3 = shown<title::Form3>(frame, ScreenId::Form3);
     save(form3, QStringLiteral("form3-locked"));
+    // A password written in the settings as it stands, which keeps the page locked.
+    const QString broken = settings.filePath(QStringLiteral("user/tolmik/tolmik.ini"));
+    QDir().mkpath(QFileInfo(broken).path());
+    writeFile(broken, "[teacher]\npassword=сова\n");
+    click(form3->Label1);
+    QFile::remove(broken);
     dialogs->texts << QStringLiteral("сова") << QStringLiteral("кот");
     dialogs->buttons << platform::kYes;
     click(form3->Label1);
