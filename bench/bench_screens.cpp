@@ -16,7 +16,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QSettings>
+#include <QFile>
 #include <benchmark/benchmark.h>
 #include <optional>
 
@@ -44,9 +44,8 @@ struct Sandbox {
 
     Sandbox() {
         quiztest::writeFile(testing::kBankFile, quiztest::bankBytes(16));
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.filePath("user"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
-                           settings.filePath("system"));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.filePath("user")));
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(settings.filePath("system")));
     }
     // The registration for the test screen, and the record of a finished
     // test for the results screen.

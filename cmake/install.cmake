@@ -1,5 +1,5 @@
 # Installation: the program, its menu entry and icon, the sample question
-# bank and the default settings. The menu entry starts the program in the
+# bank and a sample settings file. The menu entry starts the program in the
 # teacher's folder ~/Толмик through tolmik-start, which finds the program and
 # the sample bank relative to itself.
 
@@ -14,11 +14,9 @@ foreach(size 48 64 128 256)
 endforeach()
 install(FILES samples/wopros2.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/tolmik)
 
-# The system-wide settings go where QSettings looks for them: /etc/xdg for a
-# system install, the prefix's own etc/xdg otherwise.
-if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
-    set(QUIZ_SETTINGS_DIR /etc/xdg/tolmik)
-else()
-    set(QUIZ_SETTINGS_DIR ${CMAKE_INSTALL_SYSCONFDIR}/xdg/tolmik)
-endif()
-install(FILES desktop/tolmik.ini DESTINATION ${QUIZ_SETTINGS_DIR})
+# The program reads its settings from the XDG configuration folders
+# (~/.config/tolmik, /etc/xdg/tolmik), outside any prefix, and the defaults
+# are built in. So the
+# settings file goes beside the sample bank, for the administrator to copy
+# into place (see the README), and an install writes nothing outside its prefix.
+install(FILES desktop/tolmik.ini DESTINATION ${CMAKE_INSTALL_DATADIR}/tolmik)

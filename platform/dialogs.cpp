@@ -13,10 +13,24 @@ std::unique_ptr<Dialogs>& current() {
 }
 
 // The program's texts keep CR LF line ends; Qt's labels break at LF.
-QString forDisplay(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+QString forDisplay(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+void okBox(QMessageBox::Icon icon, const QString& title, const QString& message) {
+    QMessageBox box;
+    box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(forDisplay(message));
+    box.setIcon(icon);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
 } // namespace
 
-Dialogs& dialogs() { return *current(); }
+Dialogs& dialogs() {
+    return *current();
+}
 
 std::unique_ptr<Dialogs> setDialogs(std::unique_ptr<Dialogs> d) {
     std::swap(current(), d);
@@ -45,14 +59,12 @@ int QtDialogs::msgBox(const QString& prompt, int style, const QString& title) {
     return box.exec() == QMessageBox::Yes ? kYes : kNo;
 }
 
+void QtDialogs::warningBox(const QString& title, const QString& message) {
+    okBox(QMessageBox::Warning, title, message);
+}
+
 void QtDialogs::errorBox(const QString& title, const QString& message) {
-    QMessageBox box;
-    box.setWindowTitle(title);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(forDisplay(message));
-    box.setIcon(QMessageBox::Critical);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    okBox(QMessageBox::Critical, title, message);
 }
 
 } // namespace platform

@@ -25,6 +25,8 @@ public:
                              Echo echo = Echo::Normal) = 0;
     // Yes and No with Yes the default; returns kYes or kNo.
     virtual int msgBox(const QString& prompt, int style, const QString& title) = 0;
+    // A warning with an OK button, after which the program goes on.
+    virtual void warningBox(const QString& title, const QString& message) = 0;
     // The failure box that precedes the end of the program.
     virtual void errorBox(const QString& title, const QString& message) = 0;
 };
@@ -33,6 +35,7 @@ class QtDialogs : public Dialogs {
 public:
     QString inputBox(const QString& prompt, const QString& title, Echo echo) override;
     int msgBox(const QString& prompt, int style, const QString& title) override;
+    void warningBox(const QString& title, const QString& message) override;
     void errorBox(const QString& title, const QString& message) override;
 };
 

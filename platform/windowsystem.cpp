@@ -24,9 +24,10 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
 
 void showEmptyTitle(QWindow* window) {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!window || !x11 || !window->handle())
+    // The offscreen platform answers as X11 too, without a connection.
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!window || !connection || !window->handle())
         return;
-    xcb_connection_t* connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(window->winId());
     // The empty text as X11 holds a text: one string, ended by its NUL. A
     // property of no bytes at all is no title to a window manager, which

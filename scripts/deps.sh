@@ -17,3 +17,8 @@ quiz_need() {
 QUIZ_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libsodium-dev
     libemf2svg-dev libxcb1-dev fonts-liberation2 qt6-translations-l10n
     desktop-file-utils)
+
+# What the tests need beyond the build: the argon2 command that the teacher's
+# instructions give for a new password hash, and a virtual X display for the
+# tests of what the window system receives.
+QUIZ_TEST_PACKAGES=(argon2 xvfb)

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
-quiz_need "${QUIZ_BUILD_PACKAGES[@]}" clang-14 libclang-rt-14-dev xvfb
+quiz_need "${QUIZ_BUILD_PACKAGES[@]}" "${QUIZ_TEST_PACKAGES[@]}" clang-14 libclang-rt-14-dev
 
 jobs=$(nproc)
 logs=$(mktemp -d)

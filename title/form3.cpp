@@ -93,10 +93,17 @@ void Form3::Image1_Click() {
 }
 
 void Form3::Label1_Click() {
+    // Broken settings keep the page locked: a password that cannot be checked
+    // is never asked for, and the default one does not stand in for it.
+    const TeacherSettings settings = readTeacherSettings();
+    if (!settings.fault.isEmpty()) {
+        dialogs().warningBox(QStringLiteral("Пароль преподавателя"), settings.fault);
+        return;
+    }
     for (;;) {
         parol = Variant::text(dialogs().inputBox(QStringLiteral("Ввести пароль"),
                                                  QStringLiteral("Контроль"), Echo::Hidden));
-        if (passwordAccepted(parol.toText(), teacherPasswordHash()))
+        if (passwordAccepted(parol.toText(), settings.passwordHash))
             break;
         powtor = QString::number(dialogs().msgBox(QStringLiteral("Неверно! Желаете повторить?"),
                                                   kWarningIcon + kYesNo, QStringLiteral("Пароль")));
@@ -109,7 +116,7 @@ void Form3::Label1_Click() {
     Text2->setText(Text2->text() + kInstructions2);
     Text2->setText(Text2->text() + kInstructions3);
     Text2->setText(Text2->text() + kInstructions4);
-    Text2->setText(Text2->text() + kInstructions5 + teacherPhone());
+    Text2->setText(Text2->text() + kInstructions5 + settings.phone);
 }
 
 void Form3::unload() {

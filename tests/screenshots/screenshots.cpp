@@ -21,12 +21,13 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -71,6 +72,13 @@ public:
         });
         return QtDialogs::msgBox(prompt, style, title);
     }
+    void warningBox(const QString& title, const QString& message) override {
+        whenModal([](QWidget* w) {
+            save(w, QStringLiteral("dialog-settings-warning"));
+            qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+        });
+        QtDialogs::warningBox(title, message);
+    }
 };
 
 template <class T> T* shown(app::Frame& f, ScreenId id) {
@@ -97,8 +105,8 @@ int main(int argc, char** argv) {
                                   : QStringLiteral(QUIZ_SAMPLE_BANK);
 
     QTemporaryDir settings;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.filePath("user"));
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, settings.filePath("system"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.filePath("user")));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(settings.filePath("system")));
     platform::setClock([] { return QDateTime(QDate(2026, 12, 21), QTime(14, 5, 9)); });
     platform::setRandom(std::make_unique<ScriptedRandom>());
     auto owned = std::make_unique<SavingDialogs>();
@@ -121,6 +129,12 @@ int main(int argc, char** argv) {
     flushDeletes();
     auto* form3 = shown<title::Form3>(frame, ScreenId::Form3);
     save(form3, QStringLiteral("form3-locked"));
+    // A password written in the settings as it stands, which keeps the page locked.
+    const QString broken = settings.filePath(QStringLiteral("user/tolmik/tolmik.ini"));
+    QDir().mkpath(QFileInfo(broken).path());
+    writeFile(broken, "[teacher]\npassword=сова\n");
+    clickOver(form3->Label1);
+    QFile::remove(broken);
     dialogs->texts << QStringLiteral("сова") << QStringLiteral("кот");
     dialogs->buttons << platform::kYes;
     clickOver(form3->Label1);

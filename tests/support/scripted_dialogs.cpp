@@ -4,7 +4,8 @@
 
 namespace quiztest {
 
-QString ScriptedDialogs::inputBox(const QString& prompt, const QString& title, platform::Echo echo) {
+QString ScriptedDialogs::inputBox(const QString& prompt, const QString& title,
+                                  platform::Echo echo) {
     asked.append({Asked::Input, prompt, title, 0, echo});
     if (inputs.isEmpty()) {
         QTest::qFail("an input box was shown with no scripted answer", __FILE__, __LINE__);
@@ -22,16 +23,30 @@ int ScriptedDialogs::msgBox(const QString& prompt, int style, const QString& tit
     return buttons.dequeue();
 }
 
+void ScriptedDialogs::warningBox(const QString& title, const QString& message) {
+    asked.append({Asked::Warning, message, title, 0, platform::Echo::Normal});
+}
+
 void ScriptedDialogs::errorBox(const QString& title, const QString& message) {
     asked.append({Asked::Error, message, title, 0, platform::Echo::Normal});
 }
 
-QStringList ScriptedDialogs::errors() const {
+namespace {
+QStringList messagesOf(const QList<Asked>& asked, Asked::Kind kind) {
     QStringList out;
     for (const Asked& a : asked)
-        if (a.kind == Asked::Error)
+        if (a.kind == kind)
             out << a.prompt;
     return out;
+}
+} // namespace
+
+QStringList ScriptedDialogs::warnings() const {
+    return messagesOf(asked, Asked::Warning);
+}
+
+QStringList ScriptedDialogs::errors() const {
+    return messagesOf(asked, Asked::Error);
 }
 
 ScopedDialogs::ScopedDialogs() {
@@ -40,6 +55,8 @@ ScopedDialogs::ScopedDialogs() {
     previous_ = platform::setDialogs(std::move(d));
 }
 
-ScopedDialogs::~ScopedDialogs() { platform::setDialogs(std::move(previous_)); }
+ScopedDialogs::~ScopedDialogs() {
+    platform::setDialogs(std::move(previous_));
+}
 
 } // namespace quiztest

@@ -10,7 +10,7 @@
 namespace quiztest {
 
 struct Asked {
-    enum Kind { Input, Message, Error } kind;
+    enum Kind { Input, Message, Warning, Error } kind;
     QString prompt;
     QString title;
     int style = 0;
@@ -26,8 +26,10 @@ public:
 
     QString inputBox(const QString& prompt, const QString& title, platform::Echo echo) override;
     int msgBox(const QString& prompt, int style, const QString& title) override;
+    void warningBox(const QString& title, const QString& message) override;
     void errorBox(const QString& title, const QString& message) override;
 
+    QStringList warnings() const;
     QStringList errors() const;
 };
 

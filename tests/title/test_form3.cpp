@@ -343,20 +343,92 @@ private slots:
         QCOMPARE(form->Text2->text(), kInstructions + "8 (812) 123-45-67");
     }
 
-    void aBrokenPasswordSettingIsReported() {
-        SettingsSandbox::writeUser("[teacher]\npassword=kot123\n");
+    // Broken settings are told before any password is asked for; the page
+    // stays locked, and the program goes on.
+    void brokenSettingsKeepThePageLocked_data() {
+        QTest::addColumn<bool>("inSystemFile");
+        QTest::addColumn<QByteArray>("text"); // empty for a folder in the file's place
+        QTest::addColumn<QString>("secret");
+        QTest::newRow("a plain-text password")
+            << false << QByteArray("[teacher]\npassword=сова\n") << "сова";
+        QTest::newRow("not a hash")
+            << false << QByteArray("[teacher]\npassword=kot123\n") << "kot123";
+        QTest::newRow("a memory cost of 4 GiB")
+            << false
+            << QByteArray("[teacher]\npassword=\"$argon2id$v=19$m=4194304,t=2,p=1$"
+                          "KMefEEK4ZdwloeMmn55k/Q$sKdkFFixM+7qwS/yajlyWcux/o0ti4mMtdeQ65qNGDk\"\n")
+            << "KMefEEK4";
+        QTest::newRow("a line without =")
+            << true << QByteArray("[teacher]\npassword сова\n") << "сова";
+        QTest::newRow("a folder in place of the system file") << true << QByteArray() << "";
+    }
+    void brokenSettingsKeepThePageLocked() {
+        QFETCH(bool, inSystemFile);
+        QFETCH(QByteArray, text);
+        QFETCH(QString, secret);
+        const QString file =
+            inSystemFile ? SettingsSandbox::systemFile() : SettingsSandbox::userFile();
+        if (text.isEmpty())
+            QVERIFY(QDir().mkpath(file));
+        else
+            SettingsSandbox::write(file, text);
         ScopedDialogs d;
         TestFrame f;
         registerScreens(f);
         Form3* form = shownForm3(f);
+        // No answers are scripted: a password dialog would fail the test.
+        clickLabel1(form);
+        clickLabel1(form); // and the second try finds it as broken
+        QCOMPARE(d->asked.size(), 2);
+        for (const Asked& a : d->asked) {
+            QCOMPARE(a.kind, Asked::Warning);
+            QCOMPARE(a.title, QStringLiteral("Пароль преподавателя"));
+            QVERIFY2(a.prompt.contains("«" + file + "»") && a.prompt.contains("«teacher/password»"),
+                     qPrintable(a.prompt));
+            if (!secret.isEmpty())
+                QVERIFY2(!a.prompt.contains(secret), qPrintable(a.prompt));
+        }
+        QVERIFY(isLocked(form));
+        QVERIFY(form->parol.isEmpty());
+        QVERIFY(f.exits.isEmpty());
+        QCOMPARE(events(), QStringList{});
+
+        // Once the file is mended, the next click asks for the password.
+        SettingsSandbox::clear();
         d->inputs << "кот";
         clickLabel1(form);
-        const QStringList errors = d->errors();
-        QCOMPARE(errors.size(), 1);
-        QVERIFY2(errors[0].contains("«teacher/password»") && errors[0].contains("Argon2"),
-                 qPrintable(errors[0]));
-        QVERIFY(!errors[0].contains("kot123"));
-        QCOMPARE(f.exits, QList<int>{1});
+        QVERIFY(isPasswordPrompt(d->asked.value(2)));
+        QVERIFY(!isLocked(form));
+    }
+
+    // The real box: a warning with OK only, in plain text.
+    void theRealWarningBox() {
+        SettingsSandbox::writeUser("[teacher]\npassword=<b>сова</b>\n");
+        TestFrame f;
+        registerScreens(f);
+        Form3* form = shownForm3(f);
+        QStringList seen;
+        whenModal([&seen](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box) {
+                seen << "unexpected " + w->windowTitle();
+                w->close();
+                return;
+            }
+            seen << box->windowTitle() << box->text();
+            QCOMPARE(box->icon(), QMessageBox::Warning);
+            QCOMPARE(box->textFormat(), Qt::PlainText);
+            QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        clickLabel1(form);
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen[0], QStringLiteral("Пароль преподавателя"));
+        QVERIFY2(seen[1].contains(SettingsSandbox::userFile()), qPrintable(seen[1]));
+        QVERIFY(!seen[1].contains("сова"));
+        QVERIFY(isLocked(form));
+        QVERIFY(f.exits.isEmpty());
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     // The program's own dialogs, answered by typing and pressing their buttons.

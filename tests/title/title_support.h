@@ -69,45 +69,44 @@ inline void typeText(QWidget* widget, const QString& text) {
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
-// Puts the program's settings files, the user's and the system-wide one,
-// into a temporary directory for the whole test run.
+// Puts the program's settings folders, the user's and the system-wide one,
+// into a temporary directory for the whole test run. It must come before any
+// use of QSettings, which keeps the user's folder from its first use.
 class SettingsSandbox {
 public:
     SettingsSandbox() {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.filePath("user"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, dir_.filePath("system"));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath("user")));
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(dir_.filePath("system")));
     }
-    static QString userFile() { return user().fileName(); }
-    static QString systemFile() { return system().fileName(); }
+    static QString userFile() { return folder("XDG_CONFIG_HOME") + "/tolmik/tolmik.ini"; }
+    static QString systemFile() { return folder("XDG_CONFIG_DIRS") + "/tolmik/tolmik.ini"; }
+    // Takes away whatever stands in either place, a folder and a locked file too.
     static void clear() {
-        QFile::remove(userFile());
-        QFile::remove(systemFile());
+        for (const QString& path : {userFile(), systemFile()}) {
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+            if (!QFile::remove(path))
+                QDir(path).removeRecursively();
+        }
     }
-    // Writes the user's file byte for byte, as a teacher's editor would.
-    static void writeUser(const QByteArray& bytes) {
-        const QString path = userFile();
+    // Writes a file byte for byte, as a teacher's editor would.
+    static void write(const QString& path, const QByteArray& bytes) {
         QDir().mkpath(QFileInfo(path).path());
         QFile f(path);
         QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
         f.write(bytes);
     }
-    static void setUser(const QString& key, const QString& value) {
-        QSettings s = user();
-        s.setValue(key, value);
-        s.sync();
-    }
+    static void writeUser(const QByteArray& bytes) { write(userFile(), bytes); }
+    static void setUser(const QString& key, const QString& value) { set(userFile(), key, value); }
     static void setSystem(const QString& key, const QString& value) {
-        QSettings s = system();
-        s.setValue(key, value);
-        s.sync();
+        set(systemFile(), key, value);
     }
 
 private:
-    static QSettings user() {
-        return QSettings(QSettings::IniFormat, QSettings::UserScope, "tolmik", "tolmik");
-    }
-    static QSettings system() {
-        return QSettings(QSettings::IniFormat, QSettings::SystemScope, "tolmik", "tolmik");
+    static QString folder(const char* variable) { return QFile::decodeName(qgetenv(variable)); }
+    static void set(const QString& file, const QString& key, const QString& value) {
+        QSettings s(file, QSettings::IniFormat);
+        s.setValue(key, value);
+        s.sync();
     }
     QTemporaryDir dir_;
 };
