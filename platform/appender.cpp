@@ -88,10 +88,13 @@ private:
     void open() {
         const QByteArray path = QFile::encodeName(fileName_);
         // Non-blocking, so that a pipe under the name fails at once instead
-        // of waiting for a reader.
+        // of waiting for a reader. Readable and writable by all that the
+        // umask allows: in a class folder shared by a group of pupils'
+        // accounts, the pupil who happens to make the journal must not keep
+        // the others from appending to it.
         do
             fd_ = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK,
-                         0644);
+                         0666);
         while (fd_ < 0 && errno == EINTR);
         if (fd_ < 0)
             fail(reasonText(errno));

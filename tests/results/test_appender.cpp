@@ -56,7 +56,28 @@ private slots:
         TempCwd dir;
         appendLine(QStringLiteral("Res.txt"), kLine);
         QCOMPARE(readFile(dir.file("Res.txt")), platform::encodeWindows1251(kLine) + "\r\n");
-        QCOMPARE(QFileInfo(dir.file("Res.txt")).permissions() & QFile::WriteOther, 0);
+    }
+
+    // The umask alone decides who else may append to a journal the program
+    // makes: a class folder shared by a group needs the group's write bit.
+    void aNewFileTakesItsModeFromTheUmask_data() {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("a group that shares the folder") << 0002 << 0664;
+        QTest::newRow("the usual umask") << 0022 << 0644;
+        QTest::newRow("no umask at all") << 0000 << 0666;
+        QTest::newRow("the owner alone") << 0077 << 0600;
+    }
+    void aNewFileTakesItsModeFromTheUmask() {
+        QFETCH(int, mask);
+        QFETCH(int, mode);
+        TempCwd dir;
+        const mode_t previous = ::umask(static_cast<mode_t>(mask));
+        appendLine(QStringLiteral("Res.txt"), kLine);
+        ::umask(previous);
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(dir.file("Res.txt")).constData(), &st), 0);
+        QCOMPARE(QString::number(st.st_mode & 07777, 8), QString::number(mode, 8));
     }
 
     void theLineGoesAfterWhatIsThere_data() {
