@@ -57,6 +57,16 @@ QString reasonText(int error) {
     }
 }
 
+// Opened without following a link, ELOOP mostly means a link under the name
+// itself; a loop of links on the way to it keeps the general text.
+QString openFailure(int error, const QByteArray& path) {
+    struct stat st {};
+    if (error == ELOOP && ::lstat(path.constData(), &st) == 0 && S_ISLNK(st.st_mode))
+        return QStringLiteral("под этим именем лежит символическая ссылка, а не файл (по ссылкам "
+                              "программа не пишет)");
+    return reasonText(error);
+}
+
 // One append in progress: the descriptor, and what to put back on failure.
 class Append {
 public:
@@ -92,12 +102,14 @@ private:
         // umask allows: in a class folder shared by a group of pupils'
         // accounts, the pupil who happens to make the journal must not keep
         // the others from appending to it.
+        // Never through a symbolic link: in a shared folder anyone may put
+        // one under the name, pointing at a file of the teacher's.
         do
-            fd_ = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK,
-                         0666);
+            fd_ = ::open(path.constData(),
+                         O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0666);
         while (fd_ < 0 && errno == EINTR);
         if (fd_ < 0)
-            fail(reasonText(errno));
+            fail(openFailure(errno, path));
         struct stat st {};
         if (::fstat(fd_, &st) != 0)
             fail(reasonText(errno));

@@ -104,8 +104,8 @@ private slots:
         QTest::newRow("a folder under the name") << "folder"
                                                  << "Res.txt"
                                                  << "лежит папка, а не файл";
-        QTest::newRow("a full disk") << "full"
-                                     << "Res.txt"
+        QTest::newRow("a full disk") << ""
+                                     << "/dev/full"
                                      << "на диске нет свободного места";
         QTest::newRow("a missing folder") << ""
                                           << "нет такой/Res.txt"
@@ -113,6 +113,20 @@ private slots:
         QTest::newRow("a pipe, which would wait for a reader") << "pipe"
                                                                << "Res.txt"
                                                                << "не обычный файл";
+        // Anyone with a shell in a shared folder may put a link under the
+        // name, to a file of the teacher's, to a device or to nothing.
+        const QString link =
+            QStringLiteral("под этим именем лежит символическая ссылка, а не файл");
+        QTest::newRow("a link to a file of the teacher's") << "link"
+                                                           << "Res.txt" << link;
+        QTest::newRow("a link to nowhere") << "dangling"
+                                           << "Res.txt" << link;
+        QTest::newRow("a link to the full disk") << "full"
+                                                 << "Res.txt" << link;
+        QTest::newRow("a loop of links on the way")
+            << "loop"
+            << "петля/Res.txt"
+            << "в пути к файлу слишком много символических ссылок";
     }
     void aFileThatCannotBeWrittenStopsWithTheReason() {
         QFETCH(QString, setup);
@@ -126,6 +140,14 @@ private slots:
             QVERIFY(QFile::link(QStringLiteral("/dev/full"), dir.file(name)));
         if (setup == u"pipe")
             QCOMPARE(::mkfifo(path.constData(), 0644), 0);
+        if (setup == u"link") {
+            writeFile(dir.file(".bashrc"), kOld);
+            QVERIFY(QFile::link(dir.file(".bashrc"), dir.file(name)));
+        }
+        if (setup == u"dangling")
+            QVERIFY(QFile::link(dir.file("нет такого"), dir.file(name)));
+        if (setup == u"loop")
+            QVERIFY(QFile::link(dir.file("петля"), dir.file("петля")));
 
         const QString message = failureOf(name, kLine);
         QVERIFY2(message.startsWith(QStringLiteral("Не удалось дописать строку в файл «%1»: ")
@@ -139,7 +161,11 @@ private slots:
             QVERIFY(after.isDir() && QDir(dir.file(name)).isEmpty());
         else if (setup == u"full")
             QCOMPARE(after.symLinkTarget(), QStringLiteral("/dev/full"));
-        else if (setup.isEmpty())
+        else if (setup == u"link")
+            QCOMPARE(readFile(dir.file(".bashrc")), kOld);
+        else if (setup == u"dangling")
+            QVERIFY(!QFileInfo::exists(dir.file("нет такого")));
+        else if (name.startsWith(u"нет такой"))
             QVERIFY(!QFileInfo::exists(dir.file("нет такой")));
     }
 
