@@ -67,22 +67,44 @@ QString openFailure(int error, const QByteArray& path) {
     return reasonText(error);
 }
 
+int openFile(const QByteArray& path, int flags) {
+    int fd;
+    do
+        fd = ::open(path.constData(), flags, 0666);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// How many times an append opens the file anew when it was removed or
+// replaced while the append waited for its turn.
+constexpr int kOpenAttempts = 8;
+
 // One append in progress: the descriptor, and what to put back on failure.
 class Append {
 public:
     Append(const QString& fileName, const QString& line)
         : fileName_(fileName)
+        , path_(QFile::encodeName(fileName))
         , line_(line) {}
-    ~Append() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
+    ~Append() { reset(); }
     Append(const Append&) = delete;
     Append& operator=(const Append&) = delete;
 
     void run(const QByteArray& bytes, std::chrono::milliseconds lockWait) {
-        open();
-        lock(lockWait);
+        const auto deadline = std::chrono::steady_clock::now() + lockWait;
+        for (int attempt = 1;; ++attempt) {
+            open();
+            lock(deadline);
+            if (stillUnderTheName())
+                break;
+            // While this append waited, a teacher deleted the file, or another
+            // copy of the program took back the journal it had just made: a
+            // line appended to it now would be lost with it.
+            if (attempt == kOpenAttempts)
+                fail(QStringLiteral("файл раз за разом удаляли или подменяли, пока программа "
+                                    "ждала своей очереди"));
+            reset();
+        }
         write(bytes);
         sync();
         close();
@@ -95,21 +117,35 @@ private:
                             .arg(QFileInfo(fileName_).absoluteFilePath(), reason, line_));
     }
 
+    void reset() {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+        created_ = regular_ = locked_ = false;
+        sizeBefore_ = -1;
+    }
+
     void open() {
-        const QByteArray path = QFile::encodeName(fileName_);
         // Non-blocking, so that a pipe under the name fails at once instead
-        // of waiting for a reader. Readable and writable by all that the
-        // umask allows: in a class folder shared by a group of pupils'
-        // accounts, the pupil who happens to make the journal must not keep
-        // the others from appending to it.
-        // Never through a symbolic link: in a shared folder anyone may put
-        // one under the name, pointing at a file of the teacher's.
-        do
-            fd_ = ::open(path.constData(),
-                         O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0666);
-        while (fd_ < 0 && errno == EINTR);
+        // of waiting for a reader. Never through a symbolic link: in a
+        // shared folder anyone may put one under the name, pointing at a
+        // file of the teacher's.
+        constexpr int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW;
+        fd_ = openFile(path_, flags);
+        // A missing journal is made here, exclusively, so that the append
+        // knows the file is its own to take back should the line fail.
+        // Readable and writable by all that the umask allows: in a class
+        // folder shared by a group of pupils' accounts, the pupil who happens
+        // to make the journal must not keep the others from appending to it.
+        if (fd_ < 0 && errno == ENOENT) {
+            fd_ = openFile(path_, flags | O_CREAT | O_EXCL);
+            created_ = fd_ >= 0;
+            // Another copy of the program made it meanwhile.
+            if (fd_ < 0 && errno == EEXIST)
+                fd_ = openFile(path_, flags);
+        }
         if (fd_ < 0)
-            fail(openFailure(errno, path));
+            fail(openFailure(errno, path_));
         struct stat st {};
         if (::fstat(fd_, &st) != 0)
             fail(reasonText(errno));
@@ -118,23 +154,24 @@ private:
         if (!S_ISREG(st.st_mode) && !S_ISCHR(st.st_mode))
             fail(reasonText(ENXIO));
         regular_ = S_ISREG(st.st_mode);
-        const int flags = ::fcntl(fd_, F_GETFL);
-        if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        const int fileFlags = ::fcntl(fd_, F_GETFL);
+        if (fileFlags < 0 || ::fcntl(fd_, F_SETFL, fileFlags & ~O_NONBLOCK) != 0)
             fail(reasonText(errno));
     }
 
     // A write lock on the whole file, so that copies of the program on other
     // computers of a shared folder append one after the other.
-    void lock(std::chrono::milliseconds wait) {
+    void lock(std::chrono::steady_clock::time_point deadline) {
         struct flock whole {};
         whole.l_type = F_WRLCK;
         whole.l_whence = SEEK_SET;
         whole.l_start = 0;
         whole.l_len = 0;
-        const auto deadline = std::chrono::steady_clock::now() + wait;
         for (;;) {
-            if (::fcntl(fd_, F_SETLK, &whole) == 0)
+            if (::fcntl(fd_, F_SETLK, &whole) == 0) {
+                locked_ = true;
                 break;
+            }
             const int error = errno;
             if (error == EINTR)
                 continue;
@@ -155,8 +192,15 @@ private:
         }
     }
 
+    bool stillUnderTheName() const {
+        struct stat held {};
+        struct stat named {};
+        return ::fstat(fd_, &held) == 0 && ::lstat(path_.constData(), &named) == 0 &&
+               held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+    }
+
     // One write of the whole line: it lands at the end as one piece, or the
-    // piece that did land is cut off again.
+    // piece that did land is taken back again.
     void write(const QByteArray& bytes) {
         ssize_t n;
         do
@@ -164,17 +208,17 @@ private:
         while (n < 0 && errno == EINTR);
         if (n < 0) {
             const int error = errno;
-            cutBack();
+            takeBack();
             fail(reasonText(error));
         }
         if (n != bytes.size()) {
-            const bool cut = cutBack();
+            const bool taken = takeBack();
             fail(QStringLiteral("запись оборвалась: записано только %1 байт из %2 (вероятно, "
                                 "на диске кончилось место); %3")
                      .arg(n)
                      .arg(bytes.size())
-                     .arg(cut ? QStringLiteral("записанная часть удалена")
-                              : QStringLiteral("записанную часть удалить не удалось")));
+                     .arg(taken ? QStringLiteral("записанная часть удалена")
+                                : QStringLiteral("записанную часть удалить не удалось")));
         }
     }
 
@@ -186,7 +230,7 @@ private:
         // A device that cannot be synchronised has nothing to keep.
         if (r != 0 && errno != EINVAL && errno != EROFS) {
             const int error = errno;
-            cutBack();
+            takeBack();
             fail(reasonText(error));
         }
     }
@@ -199,8 +243,18 @@ private:
             fail(reasonText(errno));
     }
 
-    // Puts the file back to its size before the append. Under the lock no
-    // other program can have appended meanwhile.
+    // Puts the file back as it was before the append: at its old size, and
+    // not there at all when this append made it, so that a failed first
+    // append leaves no empty journal behind.
+    bool takeBack() {
+        if (!cutBack())
+            return false;
+        if (created_ && locked_)
+            removeIfEmpty();
+        return true;
+    }
+
+    // Under the lock no other program can have appended meanwhile.
     bool cutBack() {
         if (!regular_ || sizeBefore_ < 0)
             return true;
@@ -211,10 +265,24 @@ private:
         return r == 0;
     }
 
+    // Only the very file this append made and only while it is empty:
+    // another copy of the program may have taken its turn between the
+    // making and this append's lock, and its line stays. One that opened the
+    // file and now waits for the lock finds the name gone once it has the
+    // lock, and makes the journal anew.
+    void removeIfEmpty() const {
+        struct stat held {};
+        if (::fstat(fd_, &held) == 0 && held.st_size == 0 && stillUnderTheName())
+            ::unlink(path_.constData());
+    }
+
     QString fileName_;
+    QByteArray path_;
     QString line_;
     int fd_ = -1;
+    bool created_ = false;
     bool regular_ = false;
+    bool locked_ = false;
     off_t sizeBefore_ = -1;
 };
 

@@ -8,7 +8,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/ptrace.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace quiztest;
@@ -45,6 +50,93 @@ public:
         return process.waitForReadyRead(10000) && process.readAll().startsWith("locked");
     }
     QProcess process;
+};
+
+// A second program stopped on its way into the lock: traced, it runs until
+// it asks the kernel for the lock on the file and waits there until let go,
+// so that a test can put other writers' steps in between.
+class PausedAtLock {
+public:
+    explicit PausedAtLock(const QStringList& arguments) {
+        std::vector<QByteArray> args{QByteArray(JOURNAL_WRITER)};
+        for (const QString& a : arguments)
+            args.push_back(a.toUtf8());
+        std::vector<char*> argv;
+        for (QByteArray& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        int out[2];
+        if (::pipe2(out, O_CLOEXEC) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(out[1], STDOUT_FILENO);
+            ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        ::close(out[1]);
+        output_ = out[0];
+        int status = 0;
+        if (pid_ < 0 || ::waitpid(pid_, &status, 0) != pid_ || !WIFSTOPPED(status))
+            return;
+        ::ptrace(PTRACE_SETOPTIONS, pid_, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+        long signal = 0;
+        while (::ptrace(PTRACE_SYSCALL, pid_, nullptr, signal) == 0 &&
+               ::waitpid(pid_, &status, 0) == pid_ && WIFSTOPPED(status)) {
+            signal = 0;
+            if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+                signal = WSTOPSIG(status);
+                continue;
+            }
+            __ptrace_syscall_info info{};
+            if (::ptrace(PTRACE_GET_SYSCALL_INFO, pid_, sizeof info, &info) <= 0)
+                return;
+            if (info.op == PTRACE_SYSCALL_INFO_ENTRY && info.entry.nr == SYS_fcntl &&
+                isLock(info.entry.args[1])) {
+                paused_ = true;
+                return;
+            }
+        }
+    }
+    ~PausedAtLock() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        if (output_ >= 0)
+            ::close(output_);
+    }
+    PausedAtLock(const PausedAtLock&) = delete;
+    PausedAtLock& operator=(const PausedAtLock&) = delete;
+
+    bool paused() const { return paused_; }
+
+    // Lets it take the lock and go on to its end; its exit status.
+    int finish() {
+        if (!paused_)
+            return -1;
+        ::ptrace(PTRACE_DETACH, pid_, nullptr, 0);
+        char buffer[4096];
+        ssize_t n;
+        while ((n = ::read(output_, buffer, sizeof buffer)) > 0)
+            output.append(buffer, n);
+        int status = 0;
+        const pid_t ended = ::waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return ended > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    QByteArray output;
+
+private:
+    static bool isLock(unsigned long long command) {
+        return command == F_SETLK || command == F_SETLKW || command == F_OFD_SETLK ||
+               command == F_OFD_SETLKW;
+    }
+
+    pid_t pid_ = -1;
+    int output_ = -1;
+    bool paused_ = false;
 };
 
 } // namespace
@@ -203,26 +295,69 @@ private slots:
 
     // Files limited in size make the disk run out in the middle of the line.
     void aWriteCutShortIsTakenBack_data() {
+        QTest::addColumn<bool>("existing");
         QTest::addColumn<int>("room");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("room for part of the line")
-            << 10
-            << "запись оборвалась: записано только 10 байт из 46 (вероятно, на диске кончилось "
-               "место); записанная часть удалена";
-        QTest::newRow("no room at all") << 0 << "файл достиг предельного размера";
+        const QString part =
+            QStringLiteral("запись оборвалась: записано только 10 байт из 46 (вероятно, на диске "
+                           "кончилось место); записанная часть удалена");
+        const QString none = QStringLiteral("файл достиг предельного размера");
+        QTest::newRow("room for part of the line") << true << 10 << part;
+        QTest::newRow("no room at all") << true << 0 << none;
+        // A journal that the failed append made goes again.
+        QTest::newRow("no journal yet, room for part of the line") << false << 10 << part;
+        QTest::newRow("no journal yet, no room at all") << false << 0 << none;
     }
     void aWriteCutShortIsTakenBack() {
+        QFETCH(bool, existing);
         QFETCH(int, room);
         QFETCH(QString, reason);
         TempCwd dir;
-        writeFile(dir.file("Res.txt"), kOld);
-        Writer limited({QStringLiteral("limit"), QString::number(kOld.size() + room),
+        const QByteArray before = existing ? kOld : QByteArray();
+        if (existing)
+            writeFile(dir.file("Res.txt"), before);
+        Writer limited({QStringLiteral("limit"), QString::number(before.size() + room),
                         dir.file("Res.txt"), kLine});
         QVERIFY(limited.process.waitForFinished(30000));
         QCOMPARE(limited.process.exitCode(), 1);
         const QString message = QString::fromUtf8(limited.process.readAllStandardOutput());
         QVERIFY2(message.contains(reason), qPrintable(message));
         QVERIFY2(message.endsWith(u'\n' + kLine), qPrintable(message));
+        QCOMPARE(QFileInfo::exists(dir.file("Res.txt")), existing);
+        if (existing)
+            QCOMPARE(readFile(dir.file("Res.txt")), kOld);
+    }
+
+    // A copy of the program that made the journal, then failed its line,
+    // takes the file back only while no other copy's line is in it.
+    void aLineAnotherCopyPutIntoAJournalJustMadeStays() {
+        TempCwd dir;
+        const QByteArray other = kOld;
+        // It has made the journal and waits at its lock; its line will not fit.
+        PausedAtLock failing(
+            {QStringLiteral("limit"), QString::number(other.size()), dir.file("Res.txt"), kLine});
+        QVERIFY(failing.paused());
+        QVERIFY(QFileInfo::exists(dir.file("Res.txt")));
+        appendLine(QStringLiteral("Res.txt"), platform::decodeWindows1251(other.chopped(2)));
+        QCOMPARE(failing.finish(), 1);
+        QVERIFY2(failing.output.contains("файл достиг предельного размера"),
+                 failing.output.constData());
+        QCOMPARE(readFile(dir.file("Res.txt")), other);
+    }
+
+    // One that opened the journal a failed append had just made, and waited
+    // for the lock meanwhile, must not append to the file taken back.
+    void aCopyWaitingOnAJournalTakenBackMakesItAnew() {
+        TempCwd dir;
+        PausedAtLock failing(
+            {QStringLiteral("limit"), QStringLiteral("0"), dir.file("Res.txt"), kLine});
+        QVERIFY(failing.paused());
+        PausedAtLock waiting({QStringLiteral("line"), dir.file("Res.txt"),
+                              platform::decodeWindows1251(kOld.chopped(2))});
+        QVERIFY(waiting.paused());
+        QCOMPARE(failing.finish(), 1);
+        QVERIFY(!QFileInfo::exists(dir.file("Res.txt")));
+        QCOMPARE(waiting.finish(), 0);
         QCOMPARE(readFile(dir.file("Res.txt")), kOld);
     }
 
