@@ -6,11 +6,15 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <mutex>
+#include <pthread.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace platform {
@@ -67,6 +71,103 @@ QString openFailure(int error, const QByteArray& path) {
     return reasonText(error);
 }
 
+using Clock = std::chrono::steady_clock;
+
+// A wait for the lock sleeps in the kernel's queue of waiters for the file,
+// and a timer of the waiting thread ends it at its bound with a signal whose
+// handler does nothing: installed without SA_RESTART, it makes the blocking
+// fcntl return with EINTR. Whatever the program had set for the signal is
+// put back once no thread waits any more.
+constexpr int kWakeSignal = SIGALRM;
+// After the bound the timer fires again at this pace, for a signal that came
+// just before the thread went to sleep would otherwise leave it asleep.
+constexpr std::chrono::milliseconds kWakeAgain{10};
+
+void wakeUp(int) {}
+
+std::mutex wakeMutex;
+int wakeUsers = 0;
+struct sigaction wakeSaved {};
+
+timespec timespecOf(std::chrono::nanoseconds d) {
+    const auto s = std::chrono::duration_cast<std::chrono::seconds>(d);
+    return {static_cast<time_t>(s.count()), static_cast<long>((d - s).count())};
+}
+
+// What a bounded wait changes, for as long as it lasts: the handler of the
+// signal, the thread's signal mask and the thread's own timer.
+class WaitBound {
+public:
+    explicit WaitBound(Clock::time_point deadline) {
+        {
+            std::lock_guard<std::mutex> guard(wakeMutex);
+            if (wakeUsers == 0) {
+                struct sigaction action {};
+                action.sa_handler = wakeUp;
+                sigemptyset(&action.sa_mask);
+                if (::sigaction(kWakeSignal, &action, &wakeSaved) != 0) {
+                    error_ = errno;
+                    return;
+                }
+            }
+            ++wakeUsers;
+            handled_ = true;
+        }
+        // A caller that keeps the signal blocked would never wake.
+        sigset_t wake;
+        sigemptyset(&wake);
+        sigaddset(&wake, kWakeSignal);
+        if ((error_ = ::pthread_sigmask(SIG_UNBLOCK, &wake, &mask_)) != 0)
+            return;
+        masked_ = true;
+        struct sigevent event {};
+        event.sigev_notify = SIGEV_THREAD_ID;
+        event.sigev_signo = kWakeSignal;
+        event._sigev_un._tid = ::gettid();
+        if (::timer_create(CLOCK_MONOTONIC, &event, &timer_) != 0) {
+            error_ = errno;
+            return;
+        }
+        timed_ = true;
+        struct itimerspec when {};
+        when.it_value = timespecOf(std::max<std::chrono::nanoseconds>(deadline - Clock::now(),
+                                                                      std::chrono::nanoseconds(1)));
+        when.it_interval = timespecOf(kWakeAgain);
+        if (::timer_settime(timer_, 0, &when, nullptr) != 0)
+            error_ = errno;
+    }
+    ~WaitBound() {
+        // The signal is unblocked here, so one of the timer's still on its
+        // way has reached the handler that does nothing by the time
+        // timer_delete returns, before the mask and the handler go back.
+        if (timed_)
+            ::timer_delete(timer_);
+        if (masked_)
+            ::pthread_sigmask(SIG_SETMASK, &mask_, nullptr);
+        if (handled_) {
+            std::lock_guard<std::mutex> guard(wakeMutex);
+            if (--wakeUsers == 0)
+                ::sigaction(kWakeSignal, &wakeSaved, nullptr);
+        }
+    }
+    WaitBound(const WaitBound&) = delete;
+    WaitBound& operator=(const WaitBound&) = delete;
+
+    // Zero, or why the wait could not be bounded.
+    int error() const { return error_; }
+
+private:
+    int error_ = 0;
+    bool handled_ = false;
+    bool masked_ = false;
+    bool timed_ = false;
+    sigset_t mask_{};
+    timer_t timer_{};
+};
+
+// What waitForLock gives when the bound came first.
+constexpr int kTimedOut = -1;
+
 int openFile(const QByteArray& path, int flags) {
     int fd;
     do
@@ -91,7 +192,7 @@ public:
     Append& operator=(const Append&) = delete;
 
     void run(const QByteArray& bytes, std::chrono::milliseconds lockWait) {
-        const auto deadline = std::chrono::steady_clock::now() + lockWait;
+        const auto deadline = Clock::now() + lockWait;
         for (int attempt = 1;; ++attempt) {
             open();
             lock(deadline);
@@ -160,35 +261,50 @@ private:
     }
 
     // A write lock on the whole file, so that copies of the program on other
-    // computers of a shared folder append one after the other.
-    void lock(std::chrono::steady_clock::time_point deadline) {
+    // computers of a shared folder append one after the other. It belongs to
+    // this open file, not to the process: it keeps out other threads of the
+    // program too, and no other descriptor of the file closed elsewhere in
+    // the program lets it go. Old-style locks of other programs conflict
+    // with it all the same.
+    void lock(Clock::time_point deadline) {
         struct flock whole {};
         whole.l_type = F_WRLCK;
         whole.l_whence = SEEK_SET;
         whole.l_start = 0;
         whole.l_len = 0;
-        for (;;) {
-            if (::fcntl(fd_, F_SETLK, &whole) == 0) {
-                locked_ = true;
-                break;
-            }
-            const int error = errno;
-            if (error == EINTR)
-                continue;
-            // A file system without locks: append all the same.
-            if (error == ENOLCK || error == EOPNOTSUPP || error == EINVAL)
-                break;
-            if (error != EACCES && error != EAGAIN)
-                fail(reasonText(error));
-            if (std::chrono::steady_clock::now() >= deadline)
-                fail(QStringLiteral("файл заблокирован другой программой"));
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        int error = ::fcntl(fd_, F_OFD_SETLK, &whole) == 0 ? 0 : errno;
+        if (error == EACCES || error == EAGAIN)
+            error = waitForLock(whole, deadline);
+        if (error == kTimedOut)
+            fail(QStringLiteral("файл заблокирован другой программой"));
+        // A file system without locks: append all the same.
+        if (error != 0 && error != ENOLCK && error != EOPNOTSUPP && error != EINVAL)
+            fail(reasonText(error));
+        locked_ = error == 0;
         if (regular_) {
             struct stat st {};
             if (::fstat(fd_, &st) != 0)
                 fail(reasonText(errno));
             sizeBefore_ = st.st_size;
+        }
+    }
+
+    // Waits in the kernel's queue, where the writers take their turns as
+    // the lock is let go, instead of finding it free only by chance.
+    int waitForLock(struct flock& whole, Clock::time_point deadline) const {
+        if (Clock::now() >= deadline)
+            return kTimedOut;
+        const WaitBound bound(deadline);
+        if (bound.error() != 0)
+            return bound.error();
+        for (;;) {
+            if (::fcntl(fd_, F_OFD_SETLKW, &whole) == 0)
+                return 0;
+            // Woken by the bound, or by a signal of the program's own.
+            if (errno != EINTR)
+                return errno;
+            if (Clock::now() >= deadline)
+                return kTimedOut;
         }
     }
 

@@ -11,8 +11,10 @@
 
 namespace platform {
 
-// How long an append waits for another program to let go of the file.
-inline constexpr std::chrono::milliseconds kAppendLockWait{5000};
+// How long an append waits for its turn at the file: long enough for a
+// whole school of copies of the program queued on a busy file server, and
+// still an end when another program hangs with the file locked.
+inline constexpr std::chrono::milliseconds kAppendLockWait{30000};
 
 // Appends `line` and CR LF to the file by name (relative to the current
 // directory), creating the file when it is missing. The line must hold no

@@ -8,12 +8,14 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <atomic>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/ptrace.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace quiztest;
@@ -51,6 +53,61 @@ public:
     }
     QProcess process;
 };
+
+// A lock on the whole file of a file opened by this very program: what
+// another thread's append holds in the middle of its line.
+class HeldHere {
+public:
+    explicit HeldHere(const QString& path)
+        : fd_(::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC)) {
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
+        held_ = fd_ >= 0 && ::fcntl(fd_, F_OFD_SETLK, &whole) == 0;
+    }
+    ~HeldHere() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    HeldHere(const HeldHere&) = delete;
+    HeldHere& operator=(const HeldHere&) = delete;
+    bool held() const { return held_; }
+
+private:
+    int fd_;
+    bool held_ = false;
+};
+
+// Every signal's handler and flags, and the calling thread's signal mask.
+struct SignalState {
+    std::vector<std::pair<std::uintptr_t, int>> actions;
+    std::vector<bool> blocked;
+
+    static SignalState now() {
+        SignalState state;
+        sigset_t mask;
+        ::pthread_sigmask(SIG_SETMASK, nullptr, &mask);
+        for (int s = 1; s <= SIGRTMAX; ++s) {
+            struct sigaction action {};
+            ::sigaction(s, nullptr, &action);
+            state.actions.emplace_back(reinterpret_cast<std::uintptr_t>(action.sa_handler),
+                                       action.sa_flags);
+            state.blocked.push_back(sigismember(&mask, s) == 1);
+        }
+        return state;
+    }
+    bool operator==(const SignalState&) const = default;
+};
+
+void callersOwn(int) {}
+
+// Signals a program might set for itself.
+std::vector<int> signalsOfThePrograms() {
+    std::vector<int> all{SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF, SIGWINCH, SIGURG, SIGIO};
+    for (int s = SIGRTMIN; s <= SIGRTMAX; ++s)
+        all.push_back(s);
+    return all;
+}
 
 // A second program stopped on its way into the lock: traced, it runs until
 // it asks the kernel for the lock on the file and waits there until let go,
@@ -272,17 +329,149 @@ private slots:
         QCOMPARE(readFile(dir.file("Res.txt")), kOld);
     }
 
-    void aFileLockedByAnotherProgramStopsAfterWaiting() {
+    // A program that hangs with the file locked still lets the append end,
+    // with the message, at the bound.
+    void aFileLockedElsewhereStopsAfterWaiting_data() {
+        QTest::addColumn<bool>("here");
+        QTest::newRow("by another program, with an old-style lock") << false;
+        QTest::newRow("by another thread of this program") << true;
+    }
+    void aFileLockedElsewhereStopsAfterWaiting() {
+        QFETCH(bool, here);
         TempCwd dir;
         writeFile(dir.file("Res.txt"), kOld);
-        Writer holder({QStringLiteral("hold"), dir.file("Res.txt"), QStringLiteral("60000")});
-        QVERIFY(holder.waitUntilLocked());
+        std::unique_ptr<HeldHere> heldHere;
+        std::unique_ptr<Writer> holder;
+        if (here) {
+            heldHere = std::make_unique<HeldHere>(dir.file("Res.txt"));
+            QVERIFY(heldHere->held());
+        } else {
+            holder = std::make_unique<Writer>(
+                QStringList{QStringLiteral("hold"), dir.file("Res.txt"), QStringLiteral("60000")});
+            QVERIFY(holder->waitUntilLocked());
+        }
         const QString message =
             failureOf(QStringLiteral("Res.txt"), kLine, std::chrono::milliseconds(300));
         QVERIFY2(message.contains(QStringLiteral("файл заблокирован другой программой")),
                  qPrintable(message));
         QVERIFY2(message.endsWith(u'\n' + kLine), qPrintable(message));
         QCOMPARE(readFile(dir.file("Res.txt")), kOld);
+    }
+
+    // The wait borrows a signal and a timer of the thread; whatever the
+    // program had set is there again afterwards, and a signal the program
+    // blocks cannot keep the wait from ending.
+    void theWaitLeavesTheSignalsAsTheyWere_data() {
+        QTest::addColumn<QString>("setting");
+        QTest::newRow("as the program starts") << "";
+        QTest::newRow("every signal blocked") << "blocked";
+        QTest::newRow("handlers of the program's own") << "handlers";
+    }
+    void theWaitLeavesTheSignalsAsTheyWere() {
+        QFETCH(QString, setting);
+        TempCwd dir;
+        writeFile(dir.file("Res.txt"), kOld);
+        HeldHere held(dir.file("Res.txt"));
+        QVERIFY(held.held());
+
+        // An action put back through the C library reads back with a flag of
+        // the library's own: set them all so first, to compare like with like.
+        for (int s : signalsOfThePrograms()) {
+            struct sigaction action {};
+            ::sigaction(s, nullptr, &action);
+            ::sigaction(s, &action, nullptr);
+        }
+        const SignalState original = SignalState::now();
+        sigset_t mask;
+        ::pthread_sigmask(SIG_SETMASK, nullptr, &mask);
+        std::vector<std::pair<int, struct sigaction>> saved;
+        if (setting == u"blocked") {
+            sigset_t all;
+            sigfillset(&all);
+            ::pthread_sigmask(SIG_BLOCK, &all, nullptr);
+        }
+        if (setting == u"handlers") {
+            for (int s : signalsOfThePrograms()) {
+                struct sigaction own {};
+                struct sigaction before {};
+                own.sa_handler = callersOwn;
+                own.sa_flags = SA_RESTART;
+                ::sigaction(s, &own, &before);
+                saved.emplace_back(s, before);
+            }
+        }
+        const SignalState set = SignalState::now();
+        const QString message =
+            failureOf(QStringLiteral("Res.txt"), kLine, std::chrono::milliseconds(200));
+        const SignalState after = SignalState::now();
+        ::pthread_sigmask(SIG_SETMASK, &mask, nullptr);
+        for (const auto& [s, before] : saved)
+            ::sigaction(s, &before, nullptr);
+
+        QVERIFY2(message.contains(QStringLiteral("файл заблокирован другой программой")),
+                 qPrintable(message));
+        QVERIFY(after == set);
+        QVERIFY(SignalState::now() == original);
+    }
+
+    // Threads of one program waiting at once each end at their own bound,
+    // and the first to end leaves the others' wait as it was.
+    void threadsWaitingAtOnceEachEndAtTheirBound() {
+        TempCwd dir;
+        writeFile(dir.file("Res.txt"), kOld);
+        HeldHere held(dir.file("Res.txt"));
+        QVERIFY(held.held());
+        const SignalState before = SignalState::now();
+        std::atomic<int> ended{0};
+        QString shortMessage, longMessage;
+        int shortEnd = 0, longEnd = 0;
+        std::thread longer([&] {
+            longMessage = failureOf(QStringLiteral("Res.txt"), kLine, std::chrono::seconds(3));
+            longEnd = ++ended;
+        });
+        std::thread shorter([&] {
+            shortMessage =
+                failureOf(QStringLiteral("Res.txt"), kLine, std::chrono::milliseconds(200));
+            shortEnd = ++ended;
+        });
+        shorter.join();
+        longer.join();
+        QCOMPARE(shortEnd, 1);
+        QCOMPARE(longEnd, 2);
+        for (const QString& m : {shortMessage, longMessage})
+            QVERIFY2(m.contains(QStringLiteral("файл заблокирован другой программой")),
+                     qPrintable(m));
+        QCOMPARE(readFile(dir.file("Res.txt")), kOld);
+        QVERIFY(SignalState::now() == before);
+    }
+
+    // A waiting append sleeps in the kernel's queue of waiters for the
+    // file, where it takes its turn as soon as the holder lets go, rather
+    // than looking now and then and finding the file free only by chance.
+    void aWaitingAppendQueuesBehindTheHolder() {
+        TempCwd dir;
+        writeFile(dir.file("Res.txt"), kOld);
+        Writer holder({QStringLiteral("hold"), dir.file("Res.txt"), QStringLiteral("60000")});
+        QVERIFY(holder.waitUntilLocked());
+        Writer waiting({QStringLiteral("line"), dir.file("Res.txt"), kLine});
+        QVERIFY(waiting.process.waitForStarted());
+
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(dir.file("Res.txt")).constData(), &st), 0);
+        const QRegularExpression queued(
+            QStringLiteral("^\\d+: -> .* [0-9a-f]+:[0-9a-f]+:%1 ").arg(st.st_ino),
+            QRegularExpression::MultilineOption);
+        const auto locks = [] {
+            QFile f(QStringLiteral("/proc/locks"));
+            return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(queued.match(locks()).hasMatch(), 10000);
+        QCOMPARE(waiting.process.state(), QProcess::Running);
+
+        holder.process.kill();
+        QVERIFY(waiting.process.waitForFinished(30000));
+        QCOMPARE(waiting.process.exitCode(), 0);
+        QCOMPARE(readFile(dir.file("Res.txt")), kOld + platform::encodeWindows1251(kLine) + "\r\n");
     }
 
     void aLockLetGoInTimeIsWaitedFor() {
