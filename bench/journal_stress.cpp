@@ -52,7 +52,8 @@ public:
         : processes_(processes)
         , appends_(appends) {
         bytes_ = sizeof(Shared) + sizeof(float) * processes * appends + kMessageBytes * processes;
-        void* p = ::mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        void* p =
+            ::mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
         if (p == MAP_FAILED) {
             std::perror("mmap");
             std::exit(2);
@@ -106,8 +107,8 @@ QString lineOf(int writer, int i) {
         .arg(QString(40, u'ж'));
 }
 
-[[noreturn]] void write(int writer, int appends, std::chrono::milliseconds bound, int start,
-                        Report& report) {
+[[noreturn]] void appendLines(int writer, int appends, std::chrono::milliseconds bound, int start,
+                              Report& report) {
     char go;
     // Every writer starts when the parent lets go of the other end.
     while (::read(start, &go, 1) < 0 && errno == EINTR) {
@@ -196,7 +197,7 @@ int main(int argc, char** argv) {
         const pid_t pid = ::fork();
         if (pid == 0) {
             ::close(start[1]);
-            write(w, appends, bound, start[0], report);
+            appendLines(w, appends, bound, start[0], report);
         }
         if (pid < 0) {
             std::perror("fork");
