@@ -7,7 +7,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
-quiz_need "${QUIZ_BUILD_PACKAGES[@]}" clang-14 libclang-rt-14-dev
+# setpriv (util-linux): run as root, the journal tests take an account
+# without privileges for what a pupil's account meets.
+quiz_need "${QUIZ_BUILD_PACKAGES[@]}" clang-14 libclang-rt-14-dev util-linux
 
 jobs=$(nproc)
 logs=$(mktemp -d)

@@ -54,6 +54,35 @@ public:
     QProcess process;
 };
 
+// The failure of an append of `line` to "Res.txt" in `dir` by the second
+// program run as nobody, for a test run as root. The program is copied into
+// the folder, which the account may enter, as it may not enter every build
+// folder.
+QString failureWithoutPrivileges(const TempCwd& dir, const QString& line) {
+    const QFile::Permissions enter =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    if (!QFile::setPermissions(dir.path(), enter) ||
+        !QFile::copy(QStringLiteral(JOURNAL_WRITER), dir.file("journal_writer")) ||
+        !QFile::setPermissions(dir.file("journal_writer"), enter))
+        return QStringLiteral("cannot set up the folder for the account");
+    QProcess writer;
+    writer.setWorkingDirectory(dir.path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Its suppressions file may lie where the account cannot read it; the
+    // second program needs none.
+    environment.remove(QStringLiteral("LSAN_OPTIONS"));
+    writer.setProcessEnvironment(environment);
+    writer.start(QStringLiteral("setpriv"),
+                 {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                  QStringLiteral("--clear-groups"), QStringLiteral("./journal_writer"),
+                  QStringLiteral("line"), QStringLiteral("Res.txt"), line});
+    if (!writer.waitForFinished(30000) || writer.exitCode() != 1)
+        return QStringLiteral("the second program as nobody: exit %1, %2")
+            .arg(writer.exitCode())
+            .arg(QString::fromLocal8Bit(writer.readAllStandardError()));
+    return QString::fromUtf8(writer.readAllStandardOutput());
+}
+
 // A lock on the whole file of a file opened by this very program: what
 // another thread's append holds in the middle of its line.
 class HeldHere {
@@ -318,14 +347,20 @@ private slots:
             QVERIFY(!QFileInfo::exists(dir.file("нет такой")));
     }
 
+    // What a pupil's account meets; root writes any file, so as root the
+    // append runs in the second program under an account without privileges.
     void aReadOnlyFileStopsAndStaysAsItWas() {
-        if (::geteuid() == 0)
-            QSKIP("root may write a read-only file");
         TempCwd dir;
         writeFile(dir.file("Res.txt"), kOld);
-        QVERIFY(QFile::setPermissions(dir.file("Res.txt"), QFile::ReadOwner | QFile::ReadGroup));
-        const QString message = failureOf(QStringLiteral("Res.txt"), kLine);
-        QVERIFY2(message.contains(QStringLiteral("нет прав на запись")), qPrintable(message));
+        QVERIFY(QFile::setPermissions(dir.file("Res.txt"),
+                                      QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QString message = ::geteuid() == 0 ? failureWithoutPrivileges(dir, kLine)
+                                                 : failureOf(QStringLiteral("Res.txt"), kLine);
+        QVERIFY2(message.startsWith(
+                     QStringLiteral("Не удалось дописать строку в файл «%1»: нет прав на запись")
+                         .arg(QDir(dir.path()).absoluteFilePath("Res.txt"))),
+                 qPrintable(message));
+        QVERIFY2(message.endsWith(u'\n' + kLine), qPrintable(message));
         QCOMPARE(readFile(dir.file("Res.txt")), kOld);
     }
 
