@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in build-bench (Release), runs each one, then the
-# start-up measurement, and prints the ratios that matter at the end.
+# Builds the benchmarks in build-bench (Release), runs each one, the journal
+# stress run, then the start-up measurement, and prints the ratios that
+# matter at the end. Exits non-zero when the stress run lost an append.
 #
 #     bash bench/run.sh                 every benchmark, then bench/startup.sh and bench/cycle.sh
 #     bash bench/run.sh --no-startup    the benchmarks only
@@ -33,6 +34,9 @@ for b in bench_bank bench_order bench_journal bench_screens bench_test; do
     echo "=== $b"
     "$build/bench/$b" "${args[@]}" | tee -a "$work/out.txt"
 done
+echo "=== journal stress"
+stress=0
+"$build/bench/journal_stress" | tee -a "$work/out.txt" || stress=$?
 if [ -n "$startup" ]; then
     echo "=== start-up"
     QUIZ_BENCH_BUILD=$build QUIZ_BENCH_NO_BUILD=1 bash bench/startup.sh | tee -a "$work/out.txt"
@@ -42,3 +46,5 @@ fi
 
 echo "=== ratios"
 grep '^ratio' "$work/out.txt"
+grep '^stress' "$work/out.txt"
+exit "$stress"

@@ -6,11 +6,15 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <mutex>
+#include <pthread.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace platform {
@@ -57,22 +61,151 @@ QString reasonText(int error) {
     }
 }
 
+// Opened without following a link, ELOOP mostly means a link under the name
+// itself; a loop of links on the way to it keeps the general text.
+QString openFailure(int error, const QByteArray& path) {
+    struct stat st {};
+    if (error == ELOOP && ::lstat(path.constData(), &st) == 0 && S_ISLNK(st.st_mode))
+        return QStringLiteral("под этим именем лежит символическая ссылка, а не файл (по ссылкам "
+                              "программа не пишет)");
+    return reasonText(error);
+}
+
+using Clock = std::chrono::steady_clock;
+
+// A wait for the lock sleeps in the kernel's queue of waiters for the file,
+// and a timer of the waiting thread ends it at its bound with a signal whose
+// handler does nothing: installed without SA_RESTART, it makes the blocking
+// fcntl return with EINTR. Whatever the program had set for the signal is
+// put back once no thread waits any more.
+constexpr int kWakeSignal = SIGALRM;
+// After the bound the timer fires again at this pace, for a signal that came
+// just before the thread went to sleep would otherwise leave it asleep.
+constexpr std::chrono::milliseconds kWakeAgain{10};
+
+void wakeUp(int) {}
+
+std::mutex wakeMutex;
+int wakeUsers = 0;
+struct sigaction wakeSaved {};
+
+timespec timespecOf(std::chrono::nanoseconds d) {
+    const auto s = std::chrono::duration_cast<std::chrono::seconds>(d);
+    return {static_cast<time_t>(s.count()), static_cast<long>((d - s).count())};
+}
+
+// What a bounded wait changes, for as long as it lasts: the handler of the
+// signal, the thread's signal mask and the thread's own timer.
+class WaitBound {
+public:
+    explicit WaitBound(Clock::time_point deadline) {
+        {
+            std::lock_guard<std::mutex> guard(wakeMutex);
+            if (wakeUsers == 0) {
+                struct sigaction action {};
+                action.sa_handler = wakeUp;
+                sigemptyset(&action.sa_mask);
+                if (::sigaction(kWakeSignal, &action, &wakeSaved) != 0) {
+                    error_ = errno;
+                    return;
+                }
+            }
+            ++wakeUsers;
+            handled_ = true;
+        }
+        // A caller that keeps the signal blocked would never wake.
+        sigset_t wake;
+        sigemptyset(&wake);
+        sigaddset(&wake, kWakeSignal);
+        if ((error_ = ::pthread_sigmask(SIG_UNBLOCK, &wake, &mask_)) != 0)
+            return;
+        masked_ = true;
+        struct sigevent event {};
+        event.sigev_notify = SIGEV_THREAD_ID;
+        event.sigev_signo = kWakeSignal;
+        event._sigev_un._tid = ::gettid();
+        if (::timer_create(CLOCK_MONOTONIC, &event, &timer_) != 0) {
+            error_ = errno;
+            return;
+        }
+        timed_ = true;
+        struct itimerspec when {};
+        when.it_value = timespecOf(std::max<std::chrono::nanoseconds>(deadline - Clock::now(),
+                                                                      std::chrono::nanoseconds(1)));
+        when.it_interval = timespecOf(kWakeAgain);
+        if (::timer_settime(timer_, 0, &when, nullptr) != 0)
+            error_ = errno;
+    }
+    ~WaitBound() {
+        // The signal is unblocked here, so one of the timer's still on its
+        // way has reached the handler that does nothing by the time
+        // timer_delete returns, before the mask and the handler go back.
+        if (timed_)
+            ::timer_delete(timer_);
+        if (masked_)
+            ::pthread_sigmask(SIG_SETMASK, &mask_, nullptr);
+        if (handled_) {
+            std::lock_guard<std::mutex> guard(wakeMutex);
+            if (--wakeUsers == 0)
+                ::sigaction(kWakeSignal, &wakeSaved, nullptr);
+        }
+    }
+    WaitBound(const WaitBound&) = delete;
+    WaitBound& operator=(const WaitBound&) = delete;
+
+    // Zero, or why the wait could not be bounded.
+    int error() const { return error_; }
+
+private:
+    int error_ = 0;
+    bool handled_ = false;
+    bool masked_ = false;
+    bool timed_ = false;
+    sigset_t mask_{};
+    timer_t timer_{};
+};
+
+// What waitForLock gives when the bound came first.
+constexpr int kTimedOut = -1;
+
+int openFile(const QByteArray& path, int flags) {
+    int fd;
+    do
+        fd = ::open(path.constData(), flags, 0666);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// How many times an append opens the file anew when it was removed or
+// replaced while the append waited for its turn.
+constexpr int kOpenAttempts = 8;
+
 // One append in progress: the descriptor, and what to put back on failure.
 class Append {
 public:
     Append(const QString& fileName, const QString& line)
         : fileName_(fileName)
+        , path_(QFile::encodeName(fileName))
         , line_(line) {}
-    ~Append() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
+    ~Append() { reset(); }
     Append(const Append&) = delete;
     Append& operator=(const Append&) = delete;
 
     void run(const QByteArray& bytes, std::chrono::milliseconds lockWait) {
-        open();
-        lock(lockWait);
+        const auto deadline = Clock::now() + lockWait;
+        for (int attempt = 1;; ++attempt) {
+            open();
+            lock(deadline);
+            if (stillUnderTheName())
+                break;
+            // While this append waited, a teacher deleted the file, or another
+            // copy of the program took back the journal it had just made: a
+            // line appended to it now would be lost with it.
+            if (attempt == kOpenAttempts)
+                fail(QStringLiteral("файл раз за разом удаляли или подменяли, пока программа "
+                                    "ждала своей очереди"));
+            reset();
+        }
         write(bytes);
         sync();
         close();
@@ -85,16 +218,35 @@ private:
                             .arg(QFileInfo(fileName_).absoluteFilePath(), reason, line_));
     }
 
+    void reset() {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+        created_ = regular_ = locked_ = false;
+        sizeBefore_ = -1;
+    }
+
     void open() {
-        const QByteArray path = QFile::encodeName(fileName_);
         // Non-blocking, so that a pipe under the name fails at once instead
-        // of waiting for a reader.
-        do
-            fd_ = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK,
-                         0644);
-        while (fd_ < 0 && errno == EINTR);
+        // of waiting for a reader. Never through a symbolic link: in a
+        // shared folder anyone may put one under the name, pointing at a
+        // file of the teacher's.
+        constexpr int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW;
+        fd_ = openFile(path_, flags);
+        // A missing journal is made here, exclusively, so that the append
+        // knows the file is its own to take back should the line fail.
+        // Readable and writable by all that the umask allows: in a class
+        // folder shared by a group of pupils' accounts, the pupil who happens
+        // to make the journal must not keep the others from appending to it.
+        if (fd_ < 0 && errno == ENOENT) {
+            fd_ = openFile(path_, flags | O_CREAT | O_EXCL);
+            created_ = fd_ >= 0;
+            // Another copy of the program made it meanwhile.
+            if (fd_ < 0 && errno == EEXIST)
+                fd_ = openFile(path_, flags);
+        }
         if (fd_ < 0)
-            fail(reasonText(errno));
+            fail(openFailure(errno, path_));
         struct stat st {};
         if (::fstat(fd_, &st) != 0)
             fail(reasonText(errno));
@@ -103,35 +255,32 @@ private:
         if (!S_ISREG(st.st_mode) && !S_ISCHR(st.st_mode))
             fail(reasonText(ENXIO));
         regular_ = S_ISREG(st.st_mode);
-        const int flags = ::fcntl(fd_, F_GETFL);
-        if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        const int fileFlags = ::fcntl(fd_, F_GETFL);
+        if (fileFlags < 0 || ::fcntl(fd_, F_SETFL, fileFlags & ~O_NONBLOCK) != 0)
             fail(reasonText(errno));
     }
 
     // A write lock on the whole file, so that copies of the program on other
-    // computers of a shared folder append one after the other.
-    void lock(std::chrono::milliseconds wait) {
+    // computers of a shared folder append one after the other. It belongs to
+    // this open file, not to the process: it keeps out other threads of the
+    // program too, and no other descriptor of the file closed elsewhere in
+    // the program lets it go. Old-style locks of other programs conflict
+    // with it all the same.
+    void lock(Clock::time_point deadline) {
         struct flock whole {};
         whole.l_type = F_WRLCK;
         whole.l_whence = SEEK_SET;
         whole.l_start = 0;
         whole.l_len = 0;
-        const auto deadline = std::chrono::steady_clock::now() + wait;
-        for (;;) {
-            if (::fcntl(fd_, F_SETLK, &whole) == 0)
-                break;
-            const int error = errno;
-            if (error == EINTR)
-                continue;
-            // A file system without locks: append all the same.
-            if (error == ENOLCK || error == EOPNOTSUPP || error == EINVAL)
-                break;
-            if (error != EACCES && error != EAGAIN)
-                fail(reasonText(error));
-            if (std::chrono::steady_clock::now() >= deadline)
-                fail(QStringLiteral("файл заблокирован другой программой"));
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        int error = ::fcntl(fd_, F_OFD_SETLK, &whole) == 0 ? 0 : errno;
+        if (error == EACCES || error == EAGAIN)
+            error = waitForLock(whole, deadline);
+        if (error == kTimedOut)
+            fail(QStringLiteral("файл заблокирован другой программой"));
+        // A file system without locks: append all the same.
+        if (error != 0 && error != ENOLCK && error != EOPNOTSUPP && error != EINVAL)
+            fail(reasonText(error));
+        locked_ = error == 0;
         if (regular_) {
             struct stat st {};
             if (::fstat(fd_, &st) != 0)
@@ -140,8 +289,34 @@ private:
         }
     }
 
+    // Waits in the kernel's queue, where the writers take their turns as
+    // the lock is let go, instead of finding it free only by chance.
+    int waitForLock(struct flock& whole, Clock::time_point deadline) const {
+        if (Clock::now() >= deadline)
+            return kTimedOut;
+        const WaitBound bound(deadline);
+        if (bound.error() != 0)
+            return bound.error();
+        for (;;) {
+            if (::fcntl(fd_, F_OFD_SETLKW, &whole) == 0)
+                return 0;
+            // Woken by the bound, or by a signal of the program's own.
+            if (errno != EINTR)
+                return errno;
+            if (Clock::now() >= deadline)
+                return kTimedOut;
+        }
+    }
+
+    bool stillUnderTheName() const {
+        struct stat held {};
+        struct stat named {};
+        return ::fstat(fd_, &held) == 0 && ::lstat(path_.constData(), &named) == 0 &&
+               held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+    }
+
     // One write of the whole line: it lands at the end as one piece, or the
-    // piece that did land is cut off again.
+    // piece that did land is taken back again.
     void write(const QByteArray& bytes) {
         ssize_t n;
         do
@@ -149,17 +324,17 @@ private:
         while (n < 0 && errno == EINTR);
         if (n < 0) {
             const int error = errno;
-            cutBack();
+            takeBack();
             fail(reasonText(error));
         }
         if (n != bytes.size()) {
-            const bool cut = cutBack();
+            const bool taken = takeBack();
             fail(QStringLiteral("запись оборвалась: записано только %1 байт из %2 (вероятно, "
                                 "на диске кончилось место); %3")
                      .arg(n)
                      .arg(bytes.size())
-                     .arg(cut ? QStringLiteral("записанная часть удалена")
-                              : QStringLiteral("записанную часть удалить не удалось")));
+                     .arg(taken ? QStringLiteral("записанная часть удалена")
+                                : QStringLiteral("записанную часть удалить не удалось")));
         }
     }
 
@@ -171,7 +346,7 @@ private:
         // A device that cannot be synchronised has nothing to keep.
         if (r != 0 && errno != EINVAL && errno != EROFS) {
             const int error = errno;
-            cutBack();
+            takeBack();
             fail(reasonText(error));
         }
     }
@@ -184,8 +359,18 @@ private:
             fail(reasonText(errno));
     }
 
-    // Puts the file back to its size before the append. Under the lock no
-    // other program can have appended meanwhile.
+    // Puts the file back as it was before the append: at its old size, and
+    // not there at all when this append made it, so that a failed first
+    // append leaves no empty journal behind.
+    bool takeBack() {
+        if (!cutBack())
+            return false;
+        if (created_ && locked_)
+            removeIfEmpty();
+        return true;
+    }
+
+    // Under the lock no other program can have appended meanwhile.
     bool cutBack() {
         if (!regular_ || sizeBefore_ < 0)
             return true;
@@ -196,10 +381,24 @@ private:
         return r == 0;
     }
 
+    // Only the very file this append made and only while it is empty:
+    // another copy of the program may have taken its turn between the
+    // making and this append's lock, and its line stays. One that opened the
+    // file and now waits for the lock finds the name gone once it has the
+    // lock, and makes the journal anew.
+    void removeIfEmpty() const {
+        struct stat held {};
+        if (::fstat(fd_, &held) == 0 && held.st_size == 0 && stillUnderTheName())
+            ::unlink(path_.constData());
+    }
+
     QString fileName_;
+    QByteArray path_;
     QString line_;
     int fd_ = -1;
+    bool created_ = false;
     bool regular_ = false;
+    bool locked_ = false;
     off_t sizeBefore_ = -1;
 };
 

@@ -19,6 +19,7 @@ QUIZ_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev l
     desktop-file-utils)
 
 # What the tests need beyond the build: the argon2 command that the teacher's
-# instructions give for a new password hash, and a virtual X display for the
-# tests of what the window system receives.
-QUIZ_TEST_PACKAGES=(argon2 xvfb)
+# instructions give for a new password hash; a virtual X display for the
+# tests of what the window system receives; and setpriv, with which the tests
+# run as root take an account without privileges for what a pupil's meets.
+QUIZ_TEST_PACKAGES=(argon2 xvfb util-linux)

@@ -2,6 +2,7 @@
 //   append FILE COUNT TAG    appends COUNT numbered lines tagged TAG
 //   hold FILE MS             locks FILE for writing, says "locked", waits MS
 //   limit BYTES FILE LINE    appends LINE with files limited to BYTES
+//   line FILE LINE           appends LINE
 // A failure prints its message and exits with status 1.
 
 #include "platform/appender.h"
@@ -56,6 +57,10 @@ int main(int argc, char** argv) {
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
                 return 2;
             platform::appendLine(QString::fromLocal8Bit(argv[3]), QString::fromUtf8(argv[4]));
+            return 0;
+        }
+        if (command == u"line" && argc == 4) {
+            platform::appendLine(QString::fromLocal8Bit(argv[2]), QString::fromUtf8(argv[3]));
             return 0;
         }
     } catch (const platform::QuizError& e) {

@@ -125,7 +125,10 @@ private slots:
         QTest::addColumn<bool>("folder");
         QTest::addColumn<QString>("reason");
         QTest::newRow("a folder named Res.txt") << true << "под этим именем лежит папка, а не файл";
-        QTest::newRow("a full disk") << false << "на диске нет свободного места";
+        QTest::newRow("a link under the name, here to the full disk")
+            << false
+            << "под этим именем лежит символическая ссылка, а не файл (по ссылкам программа "
+               "не пишет)";
     }
     void aJournalThatCannotBeWrittenKeepsTheLineInTheMessage() {
         QFETCH(bool, folder);
