@@ -5,6 +5,7 @@
 #include "testing/form2.h"
 #include "testing/modul1.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QTest>
 
 using namespace quiztest;
@@ -61,8 +62,9 @@ struct Session {
     testing::Form2* form() const { return static_cast<testing::Form2*>(frame.instance(ScreenId::Form2)); }
 };
 
-QByteArray bankWith(int question, int field, const QString& value) {
-    QStringList lines = platform::decodeWindows1251(bankBytes(16)).split("\r\n");
+QByteArray bankWith(int question, int field, const QString& value,
+                    const QByteArray& bank = bankBytes(16)) {
+    QStringList lines = platform::decodeWindows1251(bank).split("\r\n");
     lines[(question - 1) * 7 + field - 1] = value;
     return platform::encodeWindows1251(lines.join("\r\n"));
 }
@@ -74,6 +76,15 @@ bool allBoxes(const testing::Form2* f, bool enabled) {
 
 // Right answers of the default bank: question q has ((q - 1) % 4) + 1.
 int rightIndex(int question) { return (question - 1) % 4; }
+
+// Whether all of a text shows: its lines end above the control's bottom edge.
+bool showsWhole(const platform::TextBox* box) {
+    return box->document()->documentLayout()->documentSize().height() <=
+           box->height() - 2 * box->frameWidth();
+}
+bool showsWhole(const platform::Label* label) {
+    return label->heightForWidth(label->width()) <= label->height();
+}
 
 } // namespace
 
@@ -256,6 +267,50 @@ private slots:
         clickOver(f->Image3);
         QCOMPARE(seen.loads, 1);
         QCOMPARE(seen.werno, 8);
+    }
+
+    // The teacher is told that a question of up to 150 characters and an
+    // answer of up to 45 show whole.
+    void textLengthsThatShowWhole_data() {
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("questionWhole");
+        QTest::addColumn<bool>("answerWhole");
+        QTest::newRow("150 and 45 characters")
+            << "В каком году Юрий Гагарин впервые полетел в космос на корабле «Восток» и сколько "
+               "минут длился этот полёт вокруг Земли по его орбите вместе с посадкой?"
+            << "Шуршащие жёлтые листья лежат на широкой аллее" << true << true;
+        QTest::newRow("long words")
+            << "Прилагательное согласуется с существительным в роде и числе а подлежащее и "
+               "сказуемое составляют грамматическую основу предложения: верно ли это всё?"
+            << "Прилагательное согласуется с существительным." << true << true;
+        QTest::newRow("a 67-character answer is cut")
+            << "Что составляет грамматическую основу предложения?"
+            << "Подлежащее и сказуемое составляют грамматическую основу предложения" << true
+            << false;
+        QTest::newRow("a four-line question is cut")
+            << "Путешественники пересекли пустыню на верблюдах за несколько недель и Александр "
+               "Сергеевич Пушкин родился в Москве а Тихий океан омывает берега Евразии и Америки "
+               "на юге и на севере а медведь зимой спит в берлоге"
+            << "Медведь" << false << true;
+    }
+    void textLengthsThatShowWhole() {
+        QFETCH(QString, question);
+        QFETCH(QString, answer);
+        QFETCH(bool, questionWhole);
+        QFETCH(bool, answerWhole);
+        QByteArray bank = bankWith(16, 1, question);
+        for (int field = 2; field <= 5; ++field)
+            bank = bankWith(16, field, answer, bank);
+        Session s(bank);
+        testing::Form2* f = s.form();
+        f->wopros(Variant::integer(16)); // the widest number before the question
+        QCOMPARE(f->Label1->text(), " 16. " + question);
+        QCOMPARE(showsWhole(f->Label1), questionWhole);
+        for (int n = 0; n < 4; ++n) {
+            QCOMPARE(f->Text2[n]->text(), answer);
+            QCOMPARE(showsWhole(f->Text2[n]), answerWhole);
+        }
     }
 
     // Every question worth the same points, the first `right` answered right.
