@@ -1,8 +1,9 @@
 #include "dialogs.h"
 
+#include "messagebox.h"
+
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QMessageBox>
 
 namespace platform {
 
@@ -18,13 +19,7 @@ QString forDisplay(QString text) {
 }
 
 void okBox(QMessageBox::Icon icon, const QString& title, const QString& message) {
-    QMessageBox box;
-    box.setWindowTitle(title);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(forDisplay(message));
-    box.setIcon(icon);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    MessageBox(icon, title, forDisplay(message), QDialogButtonBox::Ok).ask();
 }
 } // namespace
 
@@ -49,14 +44,9 @@ QString QtDialogs::inputBox(const QString& prompt, const QString& title, Echo ec
 }
 
 int QtDialogs::msgBox(const QString& prompt, int style, const QString& title) {
-    QMessageBox box;
-    box.setWindowTitle(title);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(forDisplay(prompt));
-    box.setIcon((style & 0x70) == kWarningIcon ? QMessageBox::Warning : QMessageBox::Question);
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes ? kYes : kNo;
+    MessageBox box((style & 0x70) == kWarningIcon ? QMessageBox::Warning : QMessageBox::Question,
+                   title, forDisplay(prompt), QDialogButtonBox::Yes | QDialogButtonBox::No);
+    return box.ask() == QDialogButtonBox::Yes ? kYes : kNo;
 }
 
 void QtDialogs::warningBox(const QString& title, const QString& message) {

@@ -6,6 +6,7 @@
 #include "platform/codec.h"
 #include "platform/services.h"
 #include "results/form4.h"
+#include "platform/messagebox.h"
 #include "support/quiz_test.h"
 #include "testing/form2.h"
 #include "title/form1.h"
@@ -15,7 +16,6 @@
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -48,11 +48,11 @@ void answerRegistration(const QString& name, const QString& klass, Registration&
         whenModal([=, &seen](QWidget* w2) {
             typeAndAccept(w2, klass);
             whenModal([&seen](QWidget* w3) {
-                auto* box = qobject_cast<QMessageBox*>(w3);
+                auto* box = qobject_cast<platform::MessageBox*>(w3);
                 QVERIFY(box);
                 seen.confirmation = box->text();
-                QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
-                box->button(QMessageBox::Yes)->click();
+                QCOMPARE(box->defaultButton(), box->button(QDialogButtonBox::Yes));
+                box->button(QDialogButtonBox::Yes)->click();
             });
         });
     });

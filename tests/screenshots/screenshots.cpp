@@ -10,6 +10,7 @@
 
 #include "app/program.h"
 #include "platform/dialogs.h"
+#include "platform/messagebox.h"
 #include "platform/services.h"
 #include "results/form4.h"
 #include "support/quiz_test.h"
@@ -26,7 +27,6 @@
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,15 +67,15 @@ public:
         const int button = buttons.isEmpty() ? platform::kYes : buttons.takeFirst();
         whenModal([this, button](QWidget* w) {
             save(w, QStringLiteral("dialog-%1-message").arg(++saved));
-            auto* box = qobject_cast<QMessageBox*>(w);
-            box->button(button == platform::kYes ? QMessageBox::Yes : QMessageBox::No)->click();
+            auto* box = qobject_cast<platform::MessageBox*>(w);
+            box->button(button == platform::kYes ? QDialogButtonBox::Yes : QDialogButtonBox::No)->click();
         });
         return QtDialogs::msgBox(prompt, style, title);
     }
     void warningBox(const QString& title, const QString& message) override {
         whenModal([](QWidget* w) {
             save(w, QStringLiteral("dialog-settings-warning"));
-            qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+            qobject_cast<platform::MessageBox*>(w)->button(QDialogButtonBox::Ok)->click();
         });
         QtDialogs::warningBox(title, message);
     }
@@ -161,6 +161,20 @@ int main(int argc, char** argv) {
     auto* form4 = shown<results::Form4>(frame, ScreenId::Form4);
     save(form4, QStringLiteral("form4"));
 
-    clickOver(form4->Image1);
+    // Back on the title screen, a name far too long for any box.
+    clickOver(form4->Image2);
+    flushDeletes();
+    form1 = shown<title::Form1>(frame, ScreenId::Form1);
+    QString longName;
+    while (longName.size() < 10000)
+        longName += QStringLiteral("Очень длинное имя ");
+    dialogs->texts << longName << QStringLiteral("5 «А»") << QStringLiteral("Иванов Пётр")
+                   << QStringLiteral("5 «А»");
+    dialogs->buttons << platform::kNo << platform::kYes;
+    clickOver(form1->Image2);
+    flushDeletes();
+    form2 = shown<testing::Form2>(frame, ScreenId::Form2);
+
+    clickOver(form2->Image1);
     return frame.exits == QList<int>{0} ? 0 : 1;
 }

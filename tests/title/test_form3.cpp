@@ -1,3 +1,4 @@
+#include "platform/messagebox.h"
 #include "support/quiz_test.h"
 #include "support/scripted_dialogs.h"
 #include "title/form3.h"
@@ -409,7 +410,7 @@ private slots:
         Form3* form = shownForm3(f);
         QStringList seen;
         whenModal([&seen](QWidget* w) {
-            auto* box = qobject_cast<QMessageBox*>(w);
+            auto* box = qobject_cast<platform::MessageBox*>(w);
             if (!box) {
                 seen << "unexpected " + w->windowTitle();
                 w->close();
@@ -417,9 +418,8 @@ private slots:
             }
             seen << box->windowTitle() << box->text();
             QCOMPARE(box->icon(), QMessageBox::Warning);
-            QCOMPARE(box->textFormat(), Qt::PlainText);
-            QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            QCOMPARE(box->standardButtons(), QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
+            QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
         });
         clickLabel1(form);
         QCOMPARE(seen.size(), 2);
@@ -463,8 +463,8 @@ private slots:
             typeText(field, text);
             QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
         };
-        auto press = [&seen](QWidget* w, QMessageBox::StandardButton which) {
-            auto* box = qobject_cast<QMessageBox*>(w);
+        auto press = [&seen](QWidget* w, QDialogButtonBox::StandardButton which) {
+            auto* box = qobject_cast<platform::MessageBox*>(w);
             if (!box) {
                 seen << Seen{"unexpected", w->windowTitle(), {}, {}};
                 w->close();
@@ -472,7 +472,7 @@ private slots:
             }
             Seen s{"message", box->windowTitle(), box->text(), {}};
             s.icon = box->icon();
-            s.yesIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
+            s.yesIsDefault = box->defaultButton() == box->button(QDialogButtonBox::Yes);
             seen << s;
             QTest::mouseClick(box->button(which), Qt::LeftButton);
         };
@@ -480,7 +480,7 @@ private slots:
         whenModal([&](QWidget* w) {
             whenModal([&](QWidget* w) {
                 whenModal([&](QWidget* w) { typeAndAccept(w, "Кот"); });
-                press(w, QMessageBox::Yes);
+                press(w, QDialogButtonBox::Yes);
             });
             typeAndAccept(w, "кОТ");
         });
@@ -512,9 +512,9 @@ private slots:
         bool cancelled = false, answeredNo = false;
         whenModal([&](QWidget* w) {
             whenModal([&](QWidget* w) {
-                if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                if (auto* box = qobject_cast<platform::MessageBox*>(w)) {
                     answeredNo = true;
-                    QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+                    QTest::mouseClick(box->button(QDialogButtonBox::No), Qt::LeftButton);
                 } else {
                     w->close();
                 }
