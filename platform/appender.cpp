@@ -2,6 +2,7 @@
 
 #include "codec.h"
 #include "error.h"
+#include "plural.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -329,9 +330,10 @@ private:
         }
         if (n != bytes.size()) {
             const bool taken = takeBack();
-            fail(QStringLiteral("запись оборвалась: записано только %1 байт из %2 (вероятно, "
+            fail(QStringLiteral("запись оборвалась: записано только %1 из %2 (вероятно, "
                                 "на диске кончилось место); %3")
-                     .arg(n)
+                     .arg(countOf(n, QStringLiteral("байт"), QStringLiteral("байта"),
+                                  QStringLiteral("байт")))
                      .arg(bytes.size())
                      .arg(taken ? QStringLiteral("записанная часть удалена")
                                 : QStringLiteral("записанную часть удалить не удалось")));

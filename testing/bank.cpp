@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 #include "platform/fieldreader.h"
+#include "platform/plural.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,11 +99,13 @@ void readBank(const QString& fileName, Bank& bank, Variant& nomer) {
                             .arg(platform::kMaxFieldBytes));
     if (read.fields.size() < kQuestions * kFieldsPerQuestion)
         throw QuizError(
-            QStringLiteral("Файл с вопросами «%1» закончился раньше времени: в нём %2 полных "
-                           "вопросов, а нужно не менее %3.\nКаждый вопрос занимает 7 строк: "
+            QStringLiteral("Файл с вопросами «%1» закончился раньше времени: в нём %2, а нужно "
+                           "не менее %3.\nКаждый вопрос занимает 7 строк: "
                            "вопрос, 4 ответа, номер правильного ответа, количество баллов.")
-                .arg(shown)
-                .arg(complete)
+                .arg(shown,
+                     platform::countOf(complete, QStringLiteral("полный вопрос"),
+                                       QStringLiteral("полных вопроса"),
+                                       QStringLiteral("полных вопросов")))
                 .arg(kQuestions));
 
     qsizetype f = 0;

@@ -1,4 +1,5 @@
 #include "platform/error.h"
+#include "platform/plural.h"
 #include "platform/table.h"
 #include "platform/twips.h"
 #include "platform/variant.h"
@@ -130,6 +131,22 @@ private slots:
         QFETCH(Variant, number);
         QFETCH(QString, text);
         QCOMPARE(platform::signedNumberText(number), text);
+    }
+
+    void russianCounts_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("text");
+        for (int n : {1, 21, 101, 1001})
+            QTest::addRow("%d", n) << n << QString::number(n) + " полный вопрос";
+        for (int n : {2, 3, 4, 22, 34, 102})
+            QTest::addRow("%d", n) << n << QString::number(n) + " полных вопроса";
+        for (int n : {0, 5, 11, 12, 14, 15, 20, 111, 112, 1048576})
+            QTest::addRow("%d", n) << n << QString::number(n) + " полных вопросов";
+    }
+    void russianCounts() {
+        QFETCH(int, n);
+        QFETCH(QString, text);
+        QCOMPARE(platform::countOf(n, "полный вопрос", "полных вопроса", "полных вопросов"), text);
     }
 
     void tableBounds() {

@@ -147,6 +147,9 @@ private slots:
         QTest::newRow("15 questions") << bankBytes(15) << true << "в нём 15 полных вопросов, а нужно не менее 16";
         QTest::newRow("16th question cut short") << bankBytes(16).chopped(3) << true << "в нём 15 полных вопросов";
         QTest::newRow("empty file") << QByteArray() << true << "в нём 0 полных вопросов";
+        QTest::newRow("one question") << bankBytes(1) << true << "в нём 1 полный вопрос, а нужно";
+        QTest::newRow("three questions") << bankBytes(3) << true << "в нём 3 полных вопроса, а нужно";
+        QTest::newRow("eleven questions") << bankBytes(11) << true << "в нём 11 полных вопросов, а нужно";
         QTest::newRow("points written with a word")
             << bankWith(9, 7, "5 баллов") << true << "у вопроса 9 («Вопрос 9») количество баллов в строке 63 записано как «5 баллов»";
         QTest::newRow("points left empty")
