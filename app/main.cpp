@@ -4,17 +4,12 @@
 #include "app/program.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // The pupils read Russian: the dialogs' own buttons say "Да", "Нет", "Отмена".
-    QTranslator qtTexts;
-    if (qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    app::prepareApplication();
 
     app::Frame frame;
     app::registerScreens(frame);

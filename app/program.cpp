@@ -6,6 +6,11 @@
 #include "title/form1.h"
 #include "title/form3.h"
 
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
+
 namespace app {
 
 void registerScreens(Frame& frame) {
@@ -13,6 +18,18 @@ void registerScreens(Frame& frame) {
     frame.registerScreen(ScreenId::Form2, [](Frame& f) { return new testing::Form2(f); });
     frame.registerScreen(ScreenId::Form3, [](Frame& f) { return new title::Form3(f); });
     frame.registerScreen(ScreenId::Form4, [](Frame& f) { return new results::Form4(f); });
+}
+
+void prepareApplication() {
+    // The pupils read Russian: the dialogs' own buttons say "Да", "Нет", "Отмена".
+    static QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
+
+    QIcon icon;
+    for (int size : {48, 64, 128})
+        icon.addFile(QStringLiteral(":/icons/tolmik-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
 }
 
 } // namespace app

@@ -1,5 +1,5 @@
 // What the window system receives from the screens, read back from a real
-// X display: the titles as a window manager shows them.
+// X display: the titles as a window manager shows them, and the icon.
 
 #include "app/program.h"
 #include "support/quiz_test.h"
@@ -43,6 +43,21 @@ QByteArray windowProperty(QWidget* w, const char* name) {
                       xcb_get_property_value_length(reply.get()));
 }
 
+// The sizes of the icons a window carries: _NET_WM_ICON holds, for each, its
+// width and height and then its pixels, 32 bits each.
+QList<QSize> iconSizes(QWidget* w) {
+    const QByteArray bytes = windowProperty(w, "_NET_WM_ICON");
+    const auto* words = reinterpret_cast<const quint32*>(bytes.constData());
+    const qsizetype count = bytes.size() / 4;
+    QList<QSize> sizes;
+    for (qsizetype at = 0; at + 2 <= count;) {
+        const QSize size(int(words[at]), int(words[at + 1]));
+        sizes << size;
+        at += 2 + qsizetype(size.width()) * size.height();
+    }
+    return sizes;
+}
+
 // A title as a window manager shows it: the text up to its end.
 QString shownTitle(QWidget* w, const char* name) {
     const QByteArray bytes = windowProperty(w, name);
@@ -57,11 +72,13 @@ private slots:
     void initTestCase() {
         if (QGuiApplication::platformName() != "xcb")
             QSKIP("needs an X display: run through tests/with_xvfb.sh");
+        app::prepareApplication();
     }
 
     // The title screen's title bar is empty, also on its later visits, and
-    // not the program's name that Qt would put in its place.
-    void theTitles() {
+    // not the program's name that Qt would put in its place. Every screen
+    // carries the program's icon.
+    void theTitlesAndTheIcon() {
         TempCwd cwd;
         writeFile("wopros2.txt", bankBytes(16));
         ScopedDialogs dialogs;
@@ -75,6 +92,7 @@ private slots:
             // Present, as the empty text, in both places a window manager looks.
             QCOMPARE(windowProperty(title, "_NET_WM_NAME"), QByteArray("", 1));
             QCOMPARE(shownTitle(title, "WM_NAME"), QString());
+            QVERIFY(iconSizes(title).contains(QSize(48, 48)));
 
             dialogs->inputs << "Иванов Пётр" << "5А";
             dialogs->buttons << platform::kYes;
@@ -83,10 +101,12 @@ private slots:
             QVERIFY(test);
             QVERIFY(QTest::qWaitForWindowExposed(test));
             QCOMPARE(shownTitle(test, "_NET_WM_NAME"), QStringLiteral("Form2"));
+            QVERIFY(iconSizes(test).contains(QSize(48, 48)));
             test->close();
             QWidget* results = f.instance(ScreenId::Form4);
             QVERIFY(QTest::qWaitForWindowExposed(results));
             QCOMPARE(shownTitle(results, "_NET_WM_NAME"), QStringLiteral("Form4"));
+            QVERIFY(iconSizes(results).contains(QSize(48, 48)));
             results->close();
             flushDeletes();
         }

@@ -25,12 +25,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 #include <cstdio>
 
 using app::ScreenId;
@@ -92,9 +90,7 @@ template <class T> T* shown(app::Frame& f, ScreenId id) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    QTranslator qtTexts;
-    if (qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    app::prepareApplication();
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <folder> [question bank]\n", argv[0]);
         return 2;
