@@ -6,8 +6,9 @@
 //  - a few bytes at a time, as from a pipe, so that every place where a read
 //    ends (between a CR and its LF, inside a UTF-8 character) is crossed;
 //  - through the bank itself, from a file.
-// A bank with 112 fields must fill the tables with them; one with fewer, or
-// with an overlong field, must be refused with the program's own error.
+// A bank with 112 fields must fill the tables with them; one with fewer, with
+// an overlong field or with points that are no number, must be refused with
+// the program's own error.
 
 #include "platform/error.h"
 #include "platform/fieldreader.h"
@@ -100,7 +101,11 @@ void checkBank(const QByteArray& bytes, const platform::FieldsRead& read) {
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
             finding("cannot write the bank file");
     }
-    const bool complete = read.fields.size() == kFields && !read.fieldTooLong;
+    // Points that are no number are refused before the first question.
+    bool complete = read.fields.size() == kFields && !read.fieldTooLong;
+    for (qsizetype at = testing::kFieldsPerQuestion - 1; complete && at < kFields;
+         at += testing::kFieldsPerQuestion)
+        complete = platform::Variant::fromField(read.fields[at]).isNumeric();
     testing::Bank bank;
     platform::Variant nomer;
     try {

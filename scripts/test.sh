@@ -27,11 +27,14 @@ normal() {
 }
 
 # A sanitizer report ends the test that made it with a non-zero status.
+# strndup is not checked: the X keyboard library hands it names that are not
+# NUL-terminated, as strndup allows, which the strict string checks take for
+# reads past their end.
 sanitized() {
     cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIZ_SANITIZE=ON ||
         return 1
     cmake --build build/asan -j "$jobs" || return 1
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1:strict_init_order=1 \
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1:intercept_strndup=0:check_initialization_order=1:strict_init_order=1 \
         LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         run_ctest sanitized build/asan
