@@ -23,9 +23,9 @@ QString bankFile(qint64 size) {
 void BM_ReadBank(benchmark::State& state, qint64 size) {
     const QString path = bankFile(size);
     for (auto _ : state) {
-        testing::Bank bank;
+        exam::Bank bank;
         platform::Variant nomer;
-        testing::readBank(path, bank, nomer);
+        exam::readBank(path, bank, nomer);
         benchmark::DoNotOptimize(bank);
     }
     state.counters["file_bytes"] = static_cast<double>(size);

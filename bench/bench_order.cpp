@@ -25,8 +25,8 @@ private:
 void BM_DrawOrder(benchmark::State& state) {
     Counting random(platform::random());
     for (auto _ : state) {
-        testing::Order order;
-        testing::drawOrder(order, random);
+        exam::Order order;
+        exam::drawOrder(order, random);
         benchmark::DoNotOptimize(order);
     }
     state.counters["draws"] =

@@ -43,7 +43,7 @@ struct Sandbox {
     quiztest::ScopedDialogs dialogs;
 
     Sandbox() {
-        quiztest::writeFile(testing::kBankFile, quiztest::bankBytes(16));
+        quiztest::writeFile(exam::kBankFile, quiztest::bankBytes(16));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.filePath("user")));
         qputenv("XDG_CONFIG_DIRS", QFile::encodeName(settings.filePath("system")));
     }
@@ -105,7 +105,7 @@ void BM_Screen(benchmark::State& state, ScreenId id, app::Frame::Factory factory
 
 BENCHMARK_CAPTURE(BM_Screen, Form1, ScreenId::Form1, make<title::Form1>)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Screen, Form2, ScreenId::Form2, make<testing::Form2>)
+BENCHMARK_CAPTURE(BM_Screen, Form2, ScreenId::Form2, make<exam::Form2>)
     ->Unit(benchmark::kMillisecond);
 #ifdef QUIZ_BENCH_FORM3
 BENCHMARK_CAPTURE(BM_Screen, Form3, ScreenId::Form3, make<title::Form3>)

@@ -19,27 +19,27 @@ using app::ScreenId;
 namespace {
 
 // A test screen on the default bank, with the pupil registered.
-testing::Form2* showTest(std::optional<quiztest::TestFrame>& frame,
+exam::Form2* showTest(std::optional<quiztest::TestFrame>& frame,
                          quiztest::ScopedDialogs& dialogs) {
     dialogs->inputs.clear();
     dialogs->inputs << QStringLiteral("Иванов Пётр") << QStringLiteral("5А");
     dialogs->buttons.clear();
     dialogs->buttons << platform::kYes;
     frame.emplace();
-    frame->registerScreen(ScreenId::Form2, [](app::Frame& f) { return new testing::Form2(f); });
+    frame->registerScreen(ScreenId::Form2, [](app::Frame& f) { return new exam::Form2(f); });
     frame->show(ScreenId::Form2);
     QApplication::processEvents();
-    return static_cast<testing::Form2*>(frame->instance(ScreenId::Form2));
+    return static_cast<exam::Form2*>(frame->instance(ScreenId::Form2));
 }
 
 void BM_WholeTest(benchmark::State& state) {
     quiztest::TempCwd cwd;
-    quiztest::writeFile(testing::kBankFile, quiztest::bankBytes(16));
+    quiztest::writeFile(exam::kBankFile, quiztest::bankBytes(16));
     quiztest::ScopedDialogs dialogs;
     for (auto _ : state) {
         state.PauseTiming();
         std::optional<quiztest::TestFrame> frame;
-        testing::Form2* form = showTest(frame, dialogs);
+        exam::Form2* form = showTest(frame, dialogs);
         state.ResumeTiming();
 
         for (int p = 1; p <= 16; ++p) {
@@ -63,10 +63,10 @@ void BM_WholeTest(benchmark::State& state) {
 // real timer: it should be 2000 ms, neither early nor late.
 void BM_FeedbackPause(benchmark::State& state) {
     quiztest::TempCwd cwd;
-    quiztest::writeFile(testing::kBankFile, quiztest::bankBytes(16));
+    quiztest::writeFile(exam::kBankFile, quiztest::bankBytes(16));
     quiztest::ScopedDialogs dialogs;
     std::optional<quiztest::TestFrame> frame;
-    testing::Form2* form = showTest(frame, dialogs);
+    exam::Form2* form = showTest(frame, dialogs);
     double earliest = 1e9, latest = 0;
     for (auto _ : state) {
         if (form->nomer.toIndex() == 16)

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int kFields = testing::kQuestions * testing::kFieldsPerQuestion;
+constexpr int kFields = exam::kQuestions * exam::kFieldsPerQuestion;
 
 [[noreturn]] void finding(const char* what, const QString& detail = QString()) {
     std::fprintf(stderr, "fuzz_bank: %s %s\n", what, qPrintable(detail));
@@ -91,7 +91,7 @@ bool sameValue(const platform::Variant& a, const platform::Variant& b) {
 
 const QString& bankPath() {
     static QTemporaryDir dir;
-    static const QString path = dir.filePath(testing::kBankFile);
+    static const QString path = dir.filePath(exam::kBankFile);
     return path;
 }
 
@@ -103,13 +103,13 @@ void checkBank(const QByteArray& bytes, const platform::FieldsRead& read) {
     }
     // Points that are no number are refused before the first question.
     bool complete = read.fields.size() == kFields && !read.fieldTooLong;
-    for (qsizetype at = testing::kFieldsPerQuestion - 1; complete && at < kFields;
-         at += testing::kFieldsPerQuestion)
+    for (qsizetype at = exam::kFieldsPerQuestion - 1; complete && at < kFields;
+         at += exam::kFieldsPerQuestion)
         complete = platform::Variant::fromField(read.fields[at]).isNumeric();
-    testing::Bank bank;
+    exam::Bank bank;
     platform::Variant nomer;
     try {
-        testing::readBank(bankPath(), bank, nomer);
+        exam::readBank(bankPath(), bank, nomer);
     } catch (const platform::QuizError& e) {
         if (complete)
             finding("a complete bank refused:", e.message());
@@ -118,7 +118,7 @@ void checkBank(const QByteArray& bytes, const platform::FieldsRead& read) {
     if (!complete)
         finding("an incomplete bank accepted");
     qsizetype f = 0;
-    for (int n = 1; n <= testing::kQuestions; ++n) {
+    for (int n = 1; n <= exam::kQuestions; ++n) {
         if (!sameValue(bank.tekst(n), platform::Variant::fromField(read.fields[f++])))
             finding("a question text differs");
         for (int a = 1; a <= 4; ++a)

@@ -1,26 +1,33 @@
 #include "dialogs.h"
 
-#include "messagebox.h"
+#include "error.h"
 
-#include <QInputDialog>
-#include <QLineEdit>
+#include <cstdio>
 
 namespace platform {
 
 namespace {
+
+class NoDialogs : public Dialogs {
+public:
+    QString inputBox(const QString&, const QString&, Echo) override { missing(); }
+    int msgBox(const QString&, int, const QString&) override { missing(); }
+    void warningBox(const QString&, const QString&) override { missing(); }
+    void errorBox(const QString& title, const QString& message) override {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(message));
+    }
+
+private:
+    [[noreturn]] static void missing() {
+        throw QuizError(QStringLiteral("Окна для разговора с пользователем не подготовлены."));
+    }
+};
+
 std::unique_ptr<Dialogs>& current() {
-    static std::unique_ptr<Dialogs> d = std::make_unique<QtDialogs>();
+    static std::unique_ptr<Dialogs> d = std::make_unique<NoDialogs>();
     return d;
 }
 
-// The program's texts keep CR LF line ends; Qt's labels break at LF.
-QString forDisplay(QString text) {
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-void okBox(QMessageBox::Icon icon, const QString& title, const QString& message) {
-    MessageBox(icon, title, forDisplay(message), QDialogButtonBox::Ok).ask();
-}
 } // namespace
 
 Dialogs& dialogs() {
@@ -30,31 +37,6 @@ Dialogs& dialogs() {
 std::unique_ptr<Dialogs> setDialogs(std::unique_ptr<Dialogs> d) {
     std::swap(current(), d);
     return d;
-}
-
-QString QtDialogs::inputBox(const QString& prompt, const QString& title, Echo echo) {
-    QInputDialog dialog;
-    dialog.setWindowTitle(title);
-    dialog.setLabelText(forDisplay(prompt));
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setTextEchoMode(echo == Echo::Hidden ? QLineEdit::Password : QLineEdit::Normal);
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    return dialog.textValue();
-}
-
-int QtDialogs::msgBox(const QString& prompt, int style, const QString& title) {
-    MessageBox box((style & 0x70) == kWarningIcon ? QMessageBox::Warning : QMessageBox::Question,
-                   title, forDisplay(prompt), QDialogButtonBox::Yes | QDialogButtonBox::No);
-    return box.ask() == QDialogButtonBox::Yes ? kYes : kNo;
-}
-
-void QtDialogs::warningBox(const QString& title, const QString& message) {
-    okBox(QMessageBox::Warning, title, message);
-}
-
-void QtDialogs::errorBox(const QString& title, const QString& message) {
-    okBox(QMessageBox::Critical, title, message);
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // The modal dialogs that carry the whole conversation outside the screens.
-// The program uses QtDialogs; tests put a scripted stand-in in its place.
+// The program puts the real ones in place at its start (QtDialogs, over Qt
+// Widgets); tests put a scripted stand-in in their place.
 
 #include <QString>
 #include <memory>
@@ -31,15 +32,8 @@ public:
     virtual void errorBox(const QString& title, const QString& message) = 0;
 };
 
-class QtDialogs : public Dialogs {
-public:
-    QString inputBox(const QString& prompt, const QString& title, Echo echo) override;
-    int msgBox(const QString& prompt, int style, const QString& title) override;
-    void warningBox(const QString& title, const QString& message) override;
-    void errorBox(const QString& title, const QString& message) override;
-};
-
-// The dialogs in use; QtDialogs unless a test has put another in place.
+// The dialogs in use. Until some are put in place, asking anything raises a
+// QuizError, and a failure box only goes to the standard error output.
 Dialogs& dialogs();
 // Puts other dialogs in place and returns the previous ones.
 std::unique_ptr<Dialogs> setDialogs(std::unique_ptr<Dialogs> d);

@@ -2,7 +2,7 @@
 // and the real Qt dialogs, answered as a user would answer them.
 
 #include "app/frame.h"
-#include "app/program.h"
+#include "program/program.h"
 #include "platform/codec.h"
 #include "platform/services.h"
 #include "results/form4.h"
@@ -68,7 +68,7 @@ template <class T> T* shown(app::Frame& f, ScreenId id) {
 }
 
 // Answers all 16 questions right, driving the feedback tick directly.
-void answerEverythingRight(testing::Form2* test) {
+void answerEverythingRight(exam::Form2* test) {
     for (int p = 1; p <= 16; ++p) {
         const int q = test->order.porjadok(p).toIndex();
         clickOver(test->Text2[(q - 1) % 4]);
@@ -82,6 +82,8 @@ void answerEverythingRight(testing::Form2* test) {
 class TestCycle : public QObject {
     Q_OBJECT
 private slots:
+    // The program's own set-up, its real dialogs among it.
+    void initTestCase() { app::prepareApplication(); }
     void init() {
         platform::setClock([] { return QDateTime(QDate(2026, 12, 21), QTime(14, 5, 9)); });
     }
@@ -105,7 +107,7 @@ private slots:
                  QStringLiteral("ФИО: Иванов Пётр\nКласс: 5 «А»\nДанные введены правильно?"));
         flushDeletes();
         QVERIFY(!f.instance(ScreenId::Form1));
-        auto* test = shown<testing::Form2>(f, ScreenId::Form2);
+        auto* test = shown<exam::Form2>(f, ScreenId::Form2);
         QVERIFY(test);
         answerEverythingRight(test);
         QCOMPARE(test->Text3->text(), QStringLiteral("Нажми на Итоги"));
@@ -150,7 +152,7 @@ private slots:
         answerRegistration(QStringLiteral("Орлова Аня"), QStringLiteral("6Б"), first);
         about->close(); // the window's close button leads on to the test too
         flushDeletes();
-        auto* test = shown<testing::Form2>(f, ScreenId::Form2);
+        auto* test = shown<exam::Form2>(f, ScreenId::Form2);
         QVERIFY(test);
         clickOver(test->Text2[0]);
         test->close(); // left early, during the feedback
@@ -168,7 +170,7 @@ private slots:
         answerRegistration(QStringLiteral("Сидоров"), QStringLiteral("5В"), second);
         clickOver(shown<title::Form1>(f, ScreenId::Form1)->Image2);
         flushDeletes();
-        test = shown<testing::Form2>(f, ScreenId::Form2);
+        test = shown<exam::Form2>(f, ScreenId::Form2);
         QVERIFY(test);
         QCOMPARE(second.prompts.size(), 2);
         QVERIFY(test->Text2[0]->text().startsWith("Вариант"));

@@ -1,7 +1,7 @@
 // What the window system receives from the screens, read back from a real
 // X display: the titles as a window manager shows them, and the icon.
 
-#include "app/program.h"
+#include "program/program.h"
 #include "support/quiz_test.h"
 #include "support/scripted_dialogs.h"
 #include "title/form1.h"

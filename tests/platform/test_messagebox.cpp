@@ -1,7 +1,7 @@
 // The message boxes stay within the screen whatever their text, with their
 // buttons in view, and answer as a message box does.
 
-#include "platform/dialogs.h"
+#include "platform/qtdialogs.h"
 #include "platform/messagebox.h"
 #include "support/quiz_test.h"
 

@@ -8,8 +8,8 @@
 // The clock, the random order and the settings are fixed, so two runs of the
 // same build give the same files.
 
-#include "app/program.h"
-#include "platform/dialogs.h"
+#include "program/program.h"
+#include "platform/qtdialogs.h"
 #include "platform/messagebox.h"
 #include "platform/services.h"
 #include "results/form4.h"
@@ -100,7 +100,9 @@ int main(int argc, char** argv) {
     const QString bank = argc > 2 ? QDir(QString::fromLocal8Bit(argv[2])).absolutePath()
                                   : QStringLiteral(QUIZ_SAMPLE_BANK);
 
-    QTemporaryDir settings;
+    // In a folder of a fixed name: the warning of broken settings names it.
+    QDir settings(QDir::temp().filePath(QStringLiteral("quiz_screenshots_settings")));
+    settings.removeRecursively();
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.filePath("user")));
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(settings.filePath("system")));
     platform::setClock([] { return QDateTime(QDate(2026, 12, 21), QTime(14, 5, 9)); });
@@ -139,7 +141,7 @@ int main(int argc, char** argv) {
     dialogs->texts << QStringLiteral("Иванов Пётр") << QStringLiteral("5 «А»");
     clickOver(form3->Image5);
     flushDeletes();
-    auto* form2 = shown<testing::Form2>(frame, ScreenId::Form2);
+    auto* form2 = shown<exam::Form2>(frame, ScreenId::Form2);
     save(form2, QStringLiteral("form2-question"));
     for (int p = 1; p <= 16; ++p) {
         const int q = form2->order.porjadok(p).toIndex();
@@ -169,8 +171,9 @@ int main(int argc, char** argv) {
     dialogs->buttons << platform::kNo << platform::kYes;
     clickOver(form1->Image2);
     flushDeletes();
-    form2 = shown<testing::Form2>(frame, ScreenId::Form2);
+    form2 = shown<exam::Form2>(frame, ScreenId::Form2);
 
     clickOver(form2->Image1);
+    settings.removeRecursively();
     return frame.exits == QList<int>{0} ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "scripted_dialogs.h"
 
+#include "platform/qtdialogs.h"
+
 #include <QTest>
 
 namespace quiztest {
@@ -48,6 +50,11 @@ QStringList ScriptedDialogs::warnings() const {
 QStringList ScriptedDialogs::errors() const {
     return messagesOf(asked, Asked::Error);
 }
+
+ScopedQtDialogs::ScopedQtDialogs()
+    : previous_(platform::setDialogs(std::make_unique<platform::QtDialogs>())) {}
+
+ScopedQtDialogs::~ScopedQtDialogs() { platform::setDialogs(std::move(previous_)); }
 
 ScopedDialogs::ScopedDialogs() {
     auto d = std::make_unique<ScriptedDialogs>();

@@ -33,6 +33,16 @@ public:
     QStringList errors() const;
 };
 
+// Puts the program's real dialogs in place for the scope of a test.
+class ScopedQtDialogs {
+public:
+    ScopedQtDialogs();
+    ~ScopedQtDialogs();
+
+private:
+    std::unique_ptr<platform::Dialogs> previous_;
+};
+
 // Puts scripted dialogs in place for the scope of a test.
 class ScopedDialogs {
 public:

@@ -16,7 +16,7 @@ namespace {
 QByteArray cp1251(const QString& s) { return platform::encodeWindows1251(s); }
 
 // The question, answers, right answer and points of question n as texts.
-QStringList row(const testing::Bank& b, int n) {
+QStringList row(const exam::Bank& b, int n) {
     return {b.tekst(n).toText(), b.otwet(n, 1), b.otwet(n, 2), b.otwet(n, 3), b.otwet(n, 4),
             b.prawilny(n).toText(), b.bally(n).toText()};
 }
@@ -55,10 +55,10 @@ QByteArray bankWith(int question, int field, const QString& value) {
 }
 
 QString readError(const QString& name) {
-    testing::Bank bank;
+    exam::Bank bank;
     Variant nomer;
     try {
-        testing::readBank(name, bank, nomer);
+        exam::readBank(name, bank, nomer);
     } catch (const platform::QuizError& e) {
         return e.message();
     }
@@ -91,9 +91,9 @@ private slots:
         QFETCH(QByteArray, bytes);
         TempCwd cwd;
         writeFile("wopros2.txt", bytes);
-        testing::Bank bank;
+        exam::Bank bank;
         Variant nomer;
-        testing::readBank("wopros2.txt", bank, nomer);
+        exam::readBank("wopros2.txt", bank, nomer);
         for (int n = 1; n <= 16; ++n)
             QCOMPARE(row(bank, n), expectedRow(n));
         // Rows 17 to 30 stay empty, whatever the file holds after question 16.
@@ -111,9 +111,9 @@ private slots:
         text.replace(QStringLiteral("Вопрос 1\r\n"), QStringLiteral("Вопрос; один_и \"два\"\r\n"));
         text.replace(QStringLiteral("Вопрос 3\r\n"), QStringLiteral("Сколько, если\r\n"));
         writeFile("wopros2.txt", cp1251(text));
-        testing::Bank bank;
+        exam::Bank bank;
         Variant nomer;
-        testing::readBank("wopros2.txt", bank, nomer);
+        exam::readBank("wopros2.txt", bank, nomer);
         QCOMPARE(bank.tekst(1).toText(), QStringLiteral("Вопрос; один_и \"два\""));
         QCOMPARE(bank.tekst(3).toText(), QStringLiteral("Сколько"));
         QCOMPARE(bank.otwet(3, 1), QStringLiteral("если"));
@@ -132,9 +132,9 @@ private slots:
         QByteArray bytes = bankBytes(16);
         bytes.replace(cp1251(QStringLiteral("Ответ 2.2")), QByteArray());
         writeFile("wopros2.txt", bytes);
-        testing::Bank bank;
+        exam::Bank bank;
         Variant nomer;
-        testing::readBank("wopros2.txt", bank, nomer);
+        exam::readBank("wopros2.txt", bank, nomer);
         QCOMPARE(bank.otwet(2, 2), QString());
         QCOMPARE(bank.otwet(2, 3), QStringLiteral("Ответ 2.3"));
     }
@@ -201,14 +201,14 @@ private slots:
     void editedBetweenTwoReadings() {
         TempCwd cwd;
         writeFile("wopros2.txt", bankBytes(16));
-        testing::Bank first;
+        exam::Bank first;
         Variant nomer;
-        testing::readBank("wopros2.txt", first, nomer);
+        exam::readBank("wopros2.txt", first, nomer);
         QByteArray edited = bankBytes(16);
         edited.replace(cp1251("Вопрос 5"), cp1251("Новый вопрос"));
         writeFile("wopros2.txt", edited);
-        testing::Bank second;
-        testing::readBank("wopros2.txt", second, nomer);
+        exam::Bank second;
+        exam::readBank("wopros2.txt", second, nomer);
         QCOMPARE(first.tekst(5).toText(), QStringLiteral("Вопрос 5"));
         QCOMPARE(second.tekst(5).toText(), QStringLiteral("Новый вопрос"));
     }

@@ -52,14 +52,14 @@ struct Session {
         auto random = std::make_unique<ScriptedRandom>();
         random->values = ScriptedRandom::forOrder(kOrder);
         previousRandom = platform::setRandom(std::move(random));
-        frame.registerScreen(ScreenId::Form2, [](app::Frame& f) { return new testing::Form2(f); });
+        frame.registerScreen(ScreenId::Form2, [](app::Frame& f) { return new exam::Form2(f); });
         frame.registerScreen(ScreenId::Form4, [](app::Frame& f) { return new ResultsProbe(f); });
         frame.show(ScreenId::Form2);
         if (form())
             showWhole(form());
     }
     ~Session() { platform::setRandom(std::move(previousRandom)); }
-    testing::Form2* form() const { return static_cast<testing::Form2*>(frame.instance(ScreenId::Form2)); }
+    exam::Form2* form() const { return static_cast<exam::Form2*>(frame.instance(ScreenId::Form2)); }
 };
 
 QByteArray bankWith(int question, int field, const QString& value,
@@ -69,7 +69,7 @@ QByteArray bankWith(int question, int field, const QString& value,
     return platform::encodeWindows1251(lines.join("\r\n"));
 }
 
-bool allBoxes(const testing::Form2* f, bool enabled) {
+bool allBoxes(const exam::Form2* f, bool enabled) {
     return std::all_of(f->Text2.begin(), f->Text2.end(),
                        [enabled](const QWidget* b) { return b->isEnabled() == enabled; });
 }
@@ -93,7 +93,7 @@ class TestForm2 : public QObject {
 private slots:
     void opensOnTheFirstQuestionOfTheOrder() {
         Session s;
-        testing::Form2* f = s.form();
+        exam::Form2* f = s.form();
         QVERIFY(f);
         QVERIFY(f->isVisible());
         QCOMPARE(f->windowTitle(), QStringLiteral("Form2"));
@@ -132,7 +132,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(bool, right);
         Session s(bankWith(9, 6, rightField));
-        testing::Form2* f = s.form();
+        exam::Form2* f = s.form();
         clickOver(f->Text2[index]);
         QCOMPARE(f->Label2->text(), right ? QStringLiteral("Да!") : QStringLiteral("Нет!"));
         QCOMPARE(f->Image4->isVisible(), right);
@@ -165,7 +165,7 @@ private slots:
         QFETCH(int, releaseInset);
         QFETCH(bool, answered);
         Session s;
-        testing::Form2* f = s.form();
+        exam::Form2* f = s.form();
         const QRect box = f->Text2[index]->geometry();
         auto at = [&](int inset) {
             const QPoint c = box.center();
@@ -187,7 +187,7 @@ private slots:
 
     void tabWalksTheBoxesInOrder() {
         Session s;
-        testing::Form2* f = s.form();
+        exam::Form2* f = s.form();
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f));
         f->Text2[0]->setFocus();
@@ -201,7 +201,7 @@ private slots:
 
     void aSecondClickDuringThePauseDoesNothing() {
         Session s;
-        testing::Form2* f = s.form();
+        exam::Form2* f = s.form();
         clickOver(f->Text2[0]); // wrong: question 9's answer is 1 → index 0 is right
         const QString verdict = f->Label2->text();
         const int werno = Модуль1::werno;
@@ -214,7 +214,7 @@ private slots:
 
     void theTickMovesOnAndTypedTextChangesNothing() {
         Session s;
-        testing::Form2* f = s.form();
+        exam::Form2* f = s.form();
         f->Text2[3]->setFocus();
         QTest::keyClicks(f->Text2[3]->viewport(), "nonsense");
         QVERIFY(f->Text2[3]->text().contains("nonsense"));
@@ -232,7 +232,7 @@ private slots:
 
     void theRealTimerFiresOnce() {
         Session s;
-        testing::Form2* f = s.form();
+        exam::Form2* f = s.form();
         f->Timer1->setInterval(5);
         clickOver(f->Text2[0]);
         QTRY_COMPARE(f->nomer.toIndex(), 2);
@@ -242,7 +242,7 @@ private slots:
 
     void aWholeTestEndsFinished() {
         Session s;
-        testing::Form2* f = s.form();
+        exam::Form2* f = s.form();
         int expected = 0;
         for (int p = 1; p <= 16; ++p) {
             const int q = kOrder[p - 1];
@@ -303,7 +303,7 @@ private slots:
         for (int field = 2; field <= 5; ++field)
             bank = bankWith(16, field, answer, bank);
         Session s(bank);
-        testing::Form2* f = s.form();
+        exam::Form2* f = s.form();
         f->wopros(Variant::integer(16)); // the widest number before the question
         QCOMPARE(f->Label1->text(), " 16. " + question);
         QCOMPARE(showsWhole(f->Label1), questionWhole);
@@ -330,7 +330,7 @@ private slots:
         for (int q = 1; q <= 16; ++q)
             lines[(q - 1) * 7 + 6] = points;
         Session s(platform::encodeWindows1251(lines.join("\r\n")));
-        testing::Form2* f = s.form();
+        exam::Form2* f = s.form();
         for (int p = 1; p <= right; ++p) {
             clickOver(f->Text2[rightIndex(kOrder[p - 1])]);
             f->Timer1_Timer();
@@ -368,7 +368,7 @@ private slots:
     void leavingDuringThePauseKeepsTheAnswer() {
         QFETCH(bool, closeButton);
         Session s;
-        QPointer<testing::Form2> f = s.form();
+        QPointer<exam::Form2> f = s.form();
         f->Timer1->setInterval(5);
         clickOver(f->Text2[rightIndex(9)]);
         if (closeButton)

@@ -8,7 +8,7 @@
 using namespace quiztest;
 
 namespace {
-QList<int> entries(const testing::Order& o) {
+QList<int> entries(const exam::Order& o) {
     QList<int> out;
     for (int p = 1; p <= 16; ++p)
         out << o.porjadok(p).toIndex();
@@ -21,8 +21,8 @@ class TestOrder : public QObject {
 private slots:
     void aPermutationOfOneToSixteen() {
         platform::StandardRandom random;
-        testing::Order o;
-        testing::drawOrder(o, random);
+        exam::Order o;
+        exam::drawOrder(o, random);
         QList<int> sorted = entries(o);
         std::sort(sorted.begin(), sorted.end());
         QList<int> expected;
@@ -37,8 +37,8 @@ private slots:
     void aNumberAlreadyDrawnIsDroppedAndItsDrawUsedUp() {
         ScriptedRandom random;
         random.values << 4.5 / 16 << 4.2 / 16 << 2.5 / 16; // 5, 5, 3
-        testing::Order o;
-        testing::drawOrder(o, random);
+        exam::Order o;
+        exam::drawOrder(o, random);
         QCOMPARE(entries(o).mid(0, 2), (QList<int>{5, 3}));
         QVERIFY(random.taken >= 17);
     }
@@ -56,14 +56,14 @@ private slots:
         QFETCH(int, drawn);
         ScriptedRandom random;
         random.values << r;
-        QCOMPARE(testing::drawnNumber(random).toIndex(), drawn);
+        QCOMPARE(exam::drawnNumber(random).toIndex(), drawn);
     }
 
     void seededFromTheTimeOfDay() {
         platform::setClock([] { return QDateTime(QDate(2026, 12, 21), QTime(10, 0, 30, 500)); });
         ScriptedRandom random;
-        testing::Order o;
-        testing::drawOrder(o, random);
+        exam::Order o;
+        exam::drawOrder(o, random);
         platform::setClock({});
         QCOMPARE(random.seeds, QList<float>{36030.5f});
     }
@@ -71,13 +71,13 @@ private slots:
     void theSameSeedGivesTheSameOrder() {
         platform::setClock([] { return QDateTime(QDate(2026, 12, 21), QTime(9, 15, 0)); });
         platform::StandardRandom a, b;
-        testing::Order first, second;
-        testing::drawOrder(first, a);
-        testing::drawOrder(second, b);
+        exam::Order first, second;
+        exam::drawOrder(first, a);
+        exam::drawOrder(second, b);
         platform::setClock([] { return QDateTime(QDate(2026, 12, 21), QTime(9, 15, 1)); });
         platform::StandardRandom c;
-        testing::Order third;
-        testing::drawOrder(third, c);
+        exam::Order third;
+        exam::drawOrder(third, c);
         platform::setClock({});
         QCOMPARE(entries(first), entries(second));
         QVERIFY(entries(first) != entries(third));

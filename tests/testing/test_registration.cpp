@@ -21,8 +21,8 @@ private slots:
         ScopedDialogs d;
         d->inputs << "Иванов Пётр" << "5 «А»";
         d->buttons << platform::kYes;
-        testing::Registration r;
-        testing::registerPupil(r);
+        exam::Registration r;
+        exam::registerPupil(r);
         QCOMPARE(d->asked.size(), 3);
         QCOMPARE(d->asked[0].prompt, QStringLiteral("Введите фамилию и имя"));
         QCOMPARE(d->asked[0].title, QStringLiteral("Регистрация"));
@@ -44,8 +44,8 @@ private slots:
         ScopedDialogs d;
         d->inputs << "Петров" << "6Б" << "Сидоров" << "5В" << "Орлова Аня" << "6А";
         d->buttons << platform::kNo << platform::kNo << platform::kYes;
-        testing::Registration r;
-        testing::registerPupil(r);
+        exam::Registration r;
+        exam::registerPupil(r);
         QCOMPARE(d->asked.size(), 9);
         QCOMPARE(d->asked[3].prompt, QStringLiteral("Введите фамилию и имя"));
         QCOMPARE(d->asked[4].prompt, QStringLiteral("Введите класс"));
@@ -60,15 +60,15 @@ private slots:
         ScopedDialogs d;
         d->inputs << "" << "";
         d->buttons << platform::kYes;
-        testing::Registration r;
-        testing::registerPupil(r);
+        exam::Registration r;
+        exam::registerPupil(r);
         QCOMPARE(d->asked[2].prompt, QStringLiteral("ФИО: \r\nКласс: \r\nДанные введены правильно?"));
         QVERIFY(Модуль1::fio.isText());
         QCOMPARE(Модуль1::fio.toText(), QString());
     }
 
     void resetSetsIntegerZero() {
-        testing::resetScores();
+        exam::resetScores();
         QCOMPARE(int(Модуль1::ochki.kind()), int(Variant::Kind::Integer));
         QCOMPARE(Модуль1::ochki.toDouble(), 0.0);
         QCOMPARE(Модуль1::werno, 0);

@@ -404,6 +404,7 @@ private slots:
 
     // The real box: a warning with OK only, in plain text.
     void theRealWarningBox() {
+        ScopedQtDialogs real;
         SettingsSandbox::writeUser("[teacher]\npassword=<b>сова</b>\n");
         TestFrame f;
         registerScreens(f);
@@ -433,6 +434,7 @@ private slots:
 
     // The program's own dialogs, answered by typing and pressing their buttons.
     void theRealDialogs() {
+        ScopedQtDialogs real;
         TestFrame f;
         registerScreens(f);
         Form3* form = shownForm3(f);
@@ -506,6 +508,7 @@ private slots:
     }
 
     void theRealCancelIsRefused() {
+        ScopedQtDialogs real;
         TestFrame f;
         registerScreens(f);
         Form3* form = shownForm3(f);

@@ -1,6 +1,6 @@
 // The title and about screens as the program registers them.
 
-#include "app/program.h"
+#include "program/program.h"
 #include "support/quiz_test.h"
 #include "title/form1.h"
 #include "title/form3.h"

@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "app/frame.h"
+#include "platform/qtdialogs.h"
 #include "results/form4.h"
 #include "testing/form2.h"
 #include "title/form1.h"
@@ -15,12 +16,14 @@ namespace app {
 
 void registerScreens(Frame& frame) {
     frame.registerScreen(ScreenId::Form1, [](Frame& f) { return new title::Form1(f); });
-    frame.registerScreen(ScreenId::Form2, [](Frame& f) { return new testing::Form2(f); });
+    frame.registerScreen(ScreenId::Form2, [](Frame& f) { return new exam::Form2(f); });
     frame.registerScreen(ScreenId::Form3, [](Frame& f) { return new title::Form3(f); });
     frame.registerScreen(ScreenId::Form4, [](Frame& f) { return new results::Form4(f); });
 }
 
 void prepareApplication() {
+    platform::setDialogs(std::make_unique<platform::QtDialogs>());
+
     // The pupils read Russian: the dialogs' own buttons say "Да", "Нет", "Отмена".
     static QTranslator qtTexts;
     if (qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -1,7 +1,7 @@
 // Starting the program means showing the first screen; the frame does the rest.
 
 #include "app/frame.h"
-#include "app/program.h"
+#include "program/program.h"
 
 #include <QApplication>
 

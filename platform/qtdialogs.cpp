@@ -1,0 +1,48 @@
+#include "qtdialogs.h"
+
+#include "messagebox.h"
+
+#include <QInputDialog>
+#include <QLineEdit>
+
+namespace platform {
+
+namespace {
+
+// The program's texts keep CR LF line ends; Qt's labels break at LF.
+QString forDisplay(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+void okBox(QMessageBox::Icon icon, const QString& title, const QString& message) {
+    MessageBox(icon, title, forDisplay(message), QDialogButtonBox::Ok).ask();
+}
+
+} // namespace
+
+QString QtDialogs::inputBox(const QString& prompt, const QString& title, Echo echo) {
+    QInputDialog dialog;
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(forDisplay(prompt));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextEchoMode(echo == Echo::Hidden ? QLineEdit::Password : QLineEdit::Normal);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.textValue();
+}
+
+int QtDialogs::msgBox(const QString& prompt, int style, const QString& title) {
+    MessageBox box((style & 0x70) == kWarningIcon ? QMessageBox::Warning : QMessageBox::Question,
+                   title, forDisplay(prompt), QDialogButtonBox::Yes | QDialogButtonBox::No);
+    return box.ask() == QDialogButtonBox::Yes ? kYes : kNo;
+}
+
+void QtDialogs::warningBox(const QString& title, const QString& message) {
+    okBox(QMessageBox::Warning, title, message);
+}
+
+void QtDialogs::errorBox(const QString& title, const QString& message) {
+    okBox(QMessageBox::Critical, title, message);
+}
+
+} // namespace platform
