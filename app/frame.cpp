@@ -28,6 +28,13 @@ Screen::Screen(Frame& frame, ScreenId id, const QString& title, QSize designClie
     resize(designClientSize);
 }
 
+Screen::Screen(Frame& frame, ScreenId id, const platform::WindowRow& window)
+    : Screen(frame, id, QString::fromUtf8(window.title),
+             platform::twipsSize(window.clientWidth, window.clientHeight)) {
+    if (*window.background)
+        setBackgroundPicture(QString::fromUtf8(window.background));
+}
+
 void Screen::closeScreen() { close(); }
 
 void Screen::centre() {

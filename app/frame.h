@@ -11,6 +11,7 @@
 // box and ends the program with a non-zero status, and no exception ever
 // reaches Qt's event loop.
 
+#include "platform/controlrow.h"
 #include "platform/error.h"
 
 #include <QPointer>
@@ -31,6 +32,8 @@ class Frame;
 class Screen : public QWidget {
     Q_OBJECT
 public:
+    // A screen as its window row gives it: title, design size, background.
+    Screen(Frame& frame, ScreenId id, const platform::WindowRow& window);
     Screen(Frame& frame, ScreenId id, const QString& title, QSize designClientSize);
 
     ScreenId id() const { return id_; }

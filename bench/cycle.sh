@@ -15,12 +15,19 @@ window() {
     xdotool search --sync --onlyvisible --name "$1" | head -n1
 }
 
-# Clicks at a place given in twips within a window's client area.
+# Where each control's middle lies, from the control table.
+points=$work/points.txt
+"$build/bench/quiz_points" >"$points"
+
+# Clicks in the middle of a control (Form1.Image2, say) of a window, whose
+# client area xwininfo places.
 click() {
-    local id=$1 x=$2 y=$3 left top
-    left=$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {print $NF}')
-    top=$(xwininfo -id "$id" | awk '/Absolute upper-left Y/ {print $NF}')
-    xdotool mousemove $((left + x / 15)) $((top + y / 15)) click 1
+    local id=$1 control=$2 left top x y
+    left=$(LC_ALL=C xwininfo -id "$id" | awk '/Absolute upper-left X/ {print $NF}')
+    top=$(LC_ALL=C xwininfo -id "$id" | awk '/Absolute upper-left Y/ {print $NF}')
+    read -r x y < <(awk -v c="$control" '$1 == c {print $4, $5}' "$points")
+    [ -n "$x" ] || { echo "no control $control in the table" >&2; exit 1; }
+    xdotool mousemove $((left + x)) $((top + y)) click 1
 }
 
 # Types a text into the modal dialog that has just come up, and accepts it.
@@ -37,23 +44,23 @@ run=$!
 
 title=$(xdotool search --sync --onlyvisible --classname '^tolmik$' | head -n1)
 sleep 0.5
-click "$title" 2707 8587               # the test area
+click "$title" Form1.Image2            # the test area
 answer "Ivanov Petr"                    # surname and name
 answer "5A"                             # class
 answer                                  # the confirmation: Yes is the default
 test=$(window '^Form2$')
 for _ in $(seq 16); do
     sleep 0.3
-    click "$test" 3847 3907             # the top left answer
+    click "$test" "Form2.Text2(0)"     # the top left answer
     sleep 2.2                           # the feedback pause
 done
-click "$test" 5467 8347                 # the results area
+click "$test" Form2.Image3              # the results area
 results=$(window '^Form4$')
 sleep 0.5
-click "$results" 2587 8587              # the test area: back to the title
+click "$results" Form4.Image2            # the test area: back to the title
 sleep 1
 title=$(xdotool search --sync --onlyvisible --classname '^tolmik$' | head -n1)
-click "$title" 9367 8527                # the exit area
+click "$title" Form1.Image4              # the exit area
 wait "$run"
 lines=$(wc -l <"$dir/Res.txt")
 program_kb=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$dir/time.txt")

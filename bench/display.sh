@@ -9,7 +9,7 @@ quiz_need "${QUIZ_BUILD_PACKAGES[@]}" xvfb openbox xdotool x11-utils time
 build=${QUIZ_BENCH_BUILD:-build-bench}
 if [ -z "${QUIZ_BENCH_NO_BUILD:-}" ]; then
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIZ_BENCHMARKS=ON >/dev/null
-    cmake --build "$build" -j "$(nproc)" --target tolmik bare_window >/dev/null
+    cmake --build "$build" -j "$(nproc)" --target tolmik bare_window quiz_points >/dev/null
 fi
 program=$(realpath "$build/tolmik")
 bare=$(realpath "$build/bench/bare_window")

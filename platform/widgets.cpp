@@ -16,18 +16,20 @@
 
 namespace platform {
 
-QFont screenFont(double points, bool bold) {
+QFont screenFont(const Font& font) {
     QFont f(QStringLiteral("Liberation Sans"));
     f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(pointsToPixels(points));
-    f.setBold(bold);
+    f.setPixelSize(pointsToPixels(font.points));
+    f.setBold(font.bold);
     return f;
 }
 
-void stackFrontToBack(std::initializer_list<QWidget*> widgets) {
+void stackFrontToBack(QWidget* screen, std::span<const ControlRow* const> rows) {
     // raise() puts a widget in front of its siblings: raise from the back.
-    for (auto it = std::rbegin(widgets); it != std::rend(widgets); ++it)
-        (*it)->raise();
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        if (QWidget* w = screen->findChild<QWidget*>(QLatin1String((*it)->name),
+                                                     Qt::FindDirectChildrenOnly))
+            w->raise();
 }
 
 namespace {
@@ -39,10 +41,22 @@ bool releaseInside(QWidget* w, QMouseEvent* e, QPointF at, bool& pressed) {
     return was && e->button() == Qt::LeftButton && w->rect().contains(at.toPoint());
 }
 
-void setColours(QWidget* w, const QColor& text, const QColor& background) {
+// What every control takes from its row: its name, place, tooltip and whether it shows.
+void applyRow(QWidget* w, const ControlRow& row) {
+    w->setObjectName(QLatin1String(row.name));
+    w->setGeometry(row.place.pixels());
+    if (*row.tooltip)
+        w->setToolTip(QString::fromUtf8(row.tooltip));
+    if (!row.visible)
+        w->hide();
+}
+
+// A text box's font and colours.
+void applyText(QWidget* w, const ControlRow& row) {
+    w->setFont(screenFont(row.font));
     QPalette p = w->palette();
-    p.setColor(QPalette::Text, text);
-    p.setColor(QPalette::Base, background);
+    p.setColor(QPalette::Text, colourOf(row.colour));
+    p.setColor(QPalette::Base, colourOf(row.background.value_or(Rgb{255, 255, 255})));
     w->setPalette(p);
 }
 } // namespace
@@ -58,9 +72,11 @@ QImage readImage(const QString& path) {
 
 // --- Picture
 
-Picture::Picture(QWidget* parent, const Twips& place) : QWidget(parent) {
-    setGeometry(place.pixels());
+Picture::Picture(QWidget* parent, const ControlRow& row) : QWidget(parent) {
+    applyRow(this, row);
     setAttribute(Qt::WA_NoSystemBackground);
+    if (*row.picture)
+        setPicture(QString::fromUtf8(row.picture));
 }
 
 Picture::~Picture() = default;
@@ -126,18 +142,17 @@ void Picture::mouseReleaseEvent(QMouseEvent* e) {
 
 // --- Label
 
-Label::Label(QWidget* parent, const Twips& place, const QFont& font, const QColor& colour,
-             Qt::Alignment alignment)
-    : QLabel(parent) {
-    setGeometry(place.pixels());
-    setFont(font);
+Label::Label(QWidget* parent, const ControlRow& row) : QLabel(parent) {
+    applyRow(this, row);
+    setFont(screenFont(row.font));
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
-    setAlignment(alignment);
+    setAlignment(row.alignment);
     setAttribute(Qt::WA_TranslucentBackground);
     QPalette p = palette();
-    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::WindowText, colourOf(row.colour));
     setPalette(p);
+    setText(QString::fromUtf8(row.caption));
 }
 
 void Label::mousePressEvent(QMouseEvent* e) { pressed_ = e->button() == Qt::LeftButton; }
@@ -149,17 +164,15 @@ void Label::mouseReleaseEvent(QMouseEvent* e) {
 
 // --- TextBox
 
-TextBox::TextBox(QWidget* parent, const Twips& place, const QFont& font, const QColor& text,
-                 const QColor& background, Qt::Alignment alignment, bool verticalScrollBar)
-    : QTextEdit(parent), alignment_(alignment) {
-    setGeometry(place.pixels());
-    setFont(font);
+TextBox::TextBox(QWidget* parent, const ControlRow& row)
+    : QTextEdit(parent), alignment_(row.alignment) {
+    applyRow(this, row);
+    applyText(this, row);
     setAcceptRichText(false);
     // Tab moves on to the next control; the boxes hold no tabs.
     setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    setColours(this, text, background);
+    setVerticalScrollBarPolicy(row.scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     applyAlignment();
     connect(this, &QTextEdit::textChanged, this, [this] {
         if (!settingText_)
@@ -167,10 +180,10 @@ TextBox::TextBox(QWidget* parent, const Twips& place, const QFont& font, const Q
     });
     // A box without a scroll bar holds a short answer: it stands in the
     // middle of the box, where a pupil looks for it.
-    if (!verticalScrollBar) {
+    if (!row.scrollBar) {
         // The margin above the text shows the box's own background.
         QPalette p = palette();
-        p.setColor(QPalette::Window, background);
+        p.setColor(QPalette::Window, palette().color(QPalette::Base));
         setPalette(p);
         setAutoFillBackground(true);
         connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
@@ -179,6 +192,8 @@ TextBox::TextBox(QWidget* parent, const Twips& place, const QFont& font, const Q
                     setViewportMargins(0, qMax(0, free / 2), 0, 0);
                 });
     }
+    if (*row.caption)
+        setText(QString::fromUtf8(row.caption));
 }
 
 void TextBox::setText(const QString& text) {
@@ -235,13 +250,11 @@ void TextBox::mouseReleaseEvent(QMouseEvent* e) {
 
 // --- LineBox
 
-LineBox::LineBox(QWidget* parent, const Twips& place, const QFont& font, const QColor& text,
-                 const QColor& background, Qt::Alignment alignment)
-    : QLineEdit(parent) {
-    setGeometry(place.pixels());
-    setFont(font);
-    setAlignment(alignment);
-    setColours(this, text, background);
+LineBox::LineBox(QWidget* parent, const ControlRow& row) : QLineEdit(parent) {
+    applyRow(this, row);
+    applyText(this, row);
+    setAlignment(row.alignment);
+    setText(QString::fromUtf8(row.caption));
 }
 
 } // namespace platform

@@ -1,10 +1,11 @@
 #pragma once
-// The controls the screens are built of, over Qt widgets: a picture control
-// that stretches its picture to its rectangle (without a picture it is a
-// transparent click area), a label and a text box that report clicks, and the
-// font stand-in for the fonts the screens were designed with.
+// The controls the screens are built of, over Qt widgets, each made from its
+// row of a control table: a picture control that stretches its picture to its
+// rectangle (without a picture it is a transparent click area), a label and a
+// text box that report clicks, and the font stand-in for the fonts the
+// screens were designed with.
 
-#include "twips.h"
+#include "controlrow.h"
 
 #include <QColor>
 #include <QFont>
@@ -14,8 +15,8 @@
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QWidget>
-#include <initializer_list>
 #include <memory>
+#include <span>
 
 class QSvgRenderer;
 
@@ -23,16 +24,13 @@ namespace platform {
 
 // "MS Sans Serif" and "Tahoma" are not on Linux: Liberation Sans has the
 // Cyrillic glyphs and close metrics. The size is set in pixels at 96 dpi.
-QFont screenFont(double points, bool bold = true);
+QFont screenFont(const Font& font);
 
-// Named colours of the screens.
-inline const QColor kNavy{0, 0, 128};
-inline const QColor kMaroon{128, 0, 0};
-inline const QColor kRed{192, 0, 0};
-inline const QColor kLightGrey{224, 224, 224};
+inline QColor colourOf(Rgb c) { return QColor(c.red, c.green, c.blue); }
 
-// Puts the widgets in the given stacking order, the first in front.
-void stackFrontToBack(std::initializer_list<QWidget*> widgets);
+// Puts the screen's controls in the stacking order of their rows, the first
+// in front; each is found by its name.
+void stackFrontToBack(QWidget* screen, std::span<const ControlRow* const> rows);
 
 // Reads a raster picture; raises a QuizError that names the file when it cannot.
 QImage readImage(const QString& path);
@@ -40,7 +38,8 @@ QImage readImage(const QString& path);
 class Picture : public QWidget {
     Q_OBJECT
 public:
-    explicit Picture(QWidget* parent, const Twips& place);
+    // Raises a QuizError when the row's picture cannot be read.
+    Picture(QWidget* parent, const ControlRow& row);
     ~Picture() override;
     // A JPEG, PNG or enhanced metafile, usually from the resources. Raises a
     // QuizError when the file cannot be read.
@@ -68,8 +67,7 @@ private:
 class Label : public QLabel {
     Q_OBJECT
 public:
-    Label(QWidget* parent, const Twips& place, const QFont& font, const QColor& colour,
-          Qt::Alignment alignment = Qt::AlignHCenter | Qt::AlignTop);
+    Label(QWidget* parent, const ControlRow& row);
 
 signals:
     void clicked();
@@ -88,8 +86,7 @@ private:
 class TextBox : public QTextEdit {
     Q_OBJECT
 public:
-    TextBox(QWidget* parent, const Twips& place, const QFont& font, const QColor& text,
-            const QColor& background, Qt::Alignment alignment, bool verticalScrollBar);
+    TextBox(QWidget* parent, const ControlRow& row);
     QString text() const { return text_; }
     void setText(const QString& text);
 
@@ -113,8 +110,7 @@ private:
 class LineBox : public QLineEdit {
     Q_OBJECT
 public:
-    LineBox(QWidget* parent, const Twips& place, const QFont& font, const QColor& text,
-            const QColor& background, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+    LineBox(QWidget* parent, const ControlRow& row);
 };
 
 } // namespace platform

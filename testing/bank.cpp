@@ -14,7 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace testing {
+namespace exam {
 
 using platform::QuizError;
 using platform::Variant;
@@ -121,4 +121,4 @@ void readBank(const QString& fileName, Bank& bank, Variant& nomer) {
     checkPoints(bank, read, shown);
 }
 
-} // namespace testing
+} // namespace exam

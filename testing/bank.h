@@ -8,7 +8,7 @@
 
 #include <QString>
 
-namespace testing {
+namespace exam {
 
 inline constexpr int kQuestions = 16;
 inline constexpr int kFieldsPerQuestion = 7;
@@ -29,4 +29,4 @@ struct Bank {
 // and the line when the points of a question are no number.
 void readBank(const QString& fileName, Bank& bank, platform::Variant& nomer);
 
-} // namespace testing
+} // namespace exam

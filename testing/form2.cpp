@@ -4,45 +4,31 @@
 #include "modul1.h"
 #include "platform/error.h"
 
-namespace testing {
+namespace exam {
 
 using namespace platform;
 namespace L = layout::form2;
 
-Form2::Form2(app::Frame& frame)
-    : Screen(frame, app::ScreenId::Form2, QStringLiteral("Form2"),
-             twipsSize(L::kClientWidth, L::kClientHeight)) {
+Form2::Form2(app::Frame& frame) : Screen(frame, app::ScreenId::Form2, L::kWindow) {
     Image2 = new Picture(this, L::Image2);
-    Image2->setPicture(QStringLiteral(":/pictures/test.jpg"));
-
-    Label1 = new Label(this, L::Label1, screenFont(18), kMaroon, Qt::AlignCenter);
+    Label1 = new Label(this, L::Label1);
     for (int n = 0; n < 4; ++n) {
-        Text2[n] = new TextBox(this, L::Text2[n], screenFont(12), kNavy, kLightGrey,
-                               Qt::AlignHCenter, false);
+        Text2[n] = new TextBox(this, L::Text2[n]);
         bind(Text2[n], &TextBox::clicked, [this, n] { Text2_Click(n); });
     }
     Image4 = new Picture(this, L::Image4);
-    Image4->setPicture(QStringLiteral(":/pictures/right.jpg"));
-    Image4->hide();
     Image5 = new Picture(this, L::Image5);
-    Image5->setPicture(QStringLiteral(":/pictures/wrong.jpg"));
-    Image5->hide();
-    Label2 = new Label(this, L::Label2, screenFont(18), kMaroon);
-    Label3 = new Label(this, L::Label3, screenFont(24), kMaroon);
-    Text3 = new TextBox(this, L::Text3, screenFont(13.5), kMaroon, kLightGrey, Qt::AlignHCenter,
-                        false);
-    Text3->hide();
+    Label2 = new Label(this, L::Label2);
+    Label3 = new Label(this, L::Label3);
+    Text3 = new TextBox(this, L::Text3);
     Image1 = new Picture(this, L::Image1);
-    Image1->setToolTip(QStringLiteral("Выход из программы"));
     Image3 = new Picture(this, L::Image3);
-    Image3->setToolTip(QStringLiteral("Ваши результаты"));
 
     Timer1 = new QTimer(this);
-    Timer1->setInterval(2000);
+    Timer1->setInterval(L::kTimer1Interval);
     Timer1->setTimerType(Qt::PreciseTimer); // a coarse one may be 5 % off
 
-    stackFrontToBack({Text3, Text2[3], Text2[2], Text2[1], Text2[0], Image5, Image4, Label3, Label2,
-                      Image3, Image1, Label1, Image2});
+    stackFrontToBack(this, L::kControls);
     setTabOrder(Text2[0], Text2[1]);
     setTabOrder(Text2[1], Text2[2]);
     setTabOrder(Text2[2], Text2[3]);
@@ -84,12 +70,12 @@ void Form2::Text2_Click(int index) {
         text2(n)->setEnabled(false);
     const int q = order.porjadok(nomer.toIndex()).toIndex();
     if (bank.prawilny(q) == wybrano) {
-        Label2->setText(QStringLiteral("Да!"));
+        Label2->setText(QString::fromUtf8(L::kRight));
         Image4->show();
         Модуль1::ochki = Модуль1::ochki + bank.bally(q);
         Модуль1::werno = checkedAdd(Модуль1::werno, 1);
     } else {
-        Label2->setText(QStringLiteral("Нет!"));
+        Label2->setText(QString::fromUtf8(L::kWrong));
         Image5->show();
     }
     Label3->setText(signedNumberText(Модуль1::ochki));
@@ -105,7 +91,7 @@ void Form2::Timer1_Timer() {
         wopros(nomer);
     } else {
         Text3->show();
-        Text3->setText(QStringLiteral("Нажми на Итоги"));
+        Text3->setText(QString::fromUtf8(L::kClosingPrompt));
     }
     Timer1->stop();
 }
@@ -119,4 +105,4 @@ void Form2::unload() {
     frame().show(app::ScreenId::Form4);
 }
 
-} // namespace testing
+} // namespace exam

@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <array>
 
-namespace testing {
+namespace exam {
 
 class Form2 : public app::Screen {
     Q_OBJECT
@@ -56,4 +56,4 @@ public:
     platform::Variant wybrano; // the number of the box last clicked
 };
 
-} // namespace testing
+} // namespace exam

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace testing {
+namespace exam {
 
 using platform::Variant;
 
@@ -31,4 +31,4 @@ void drawOrder(Order& order, platform::Random& random) {
     }
 }
 
-} // namespace testing
+} // namespace exam

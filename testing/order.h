@@ -6,7 +6,7 @@
 #include "platform/table.h"
 #include "platform/variant.h"
 
-namespace testing {
+namespace exam {
 
 struct Order {
     platform::Table<platform::Variant, 1, 30> porjadok; // entries 1 to 16: the order
@@ -21,4 +21,4 @@ platform::Variant drawnNumber(platform::Random& random);
 // Seeds the generator from the time of day and draws entries 1 to 16.
 void drawOrder(Order& order, platform::Random& random);
 
-} // namespace testing
+} // namespace exam

@@ -3,7 +3,7 @@
 #include "modul1.h"
 #include "platform/dialogs.h"
 
-namespace testing {
+namespace exam {
 
 using platform::Variant;
 
@@ -28,4 +28,4 @@ void resetScores() {
     Модуль1::werno = 0;
 }
 
-} // namespace testing
+} // namespace exam

@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace testing {
+namespace exam {
 
 // The working values of one registration; they live with the test screen.
 struct Registration {
@@ -20,4 +20,4 @@ void registerPupil(Registration& r);
 // Sets ochki to the 16-bit integer 0, then werno to 0.
 void resetScores();
 
-} // namespace testing
+} // namespace exam

@@ -7,27 +7,14 @@ namespace title {
 using namespace platform;
 namespace L = layout::form1;
 
-Form1::Form1(app::Frame& frame)
-    : Screen(frame, app::ScreenId::Form1, QString(), twipsSize(L::kClientWidth, L::kClientHeight)) {
+Form1::Form1(app::Frame& frame) : Screen(frame, app::ScreenId::Form1, L::kWindow) {
     Image3 = new Picture(this, L::Image3);
-    Image3->setPicture(QStringLiteral(":/pictures/title.jpg"));
-
-    Label1 = new Label(this, L::Label1, screenFont(14.25), kMaroon);
-    Label1->setText(QStringLiteral("Набери 86 очков!"));
-
+    Label1 = new Label(this, L::Label1);
     Image2 = new Picture(this, L::Image2);
-    Image2->setToolTip(QStringLiteral("Запуск теста"));
     Image1 = new Picture(this, L::Image1);
-    Image1->setToolTip(QStringLiteral("О программе"));
     Image4 = new Picture(this, L::Image4);
-    Image4->setToolTip(QStringLiteral("Выход из программы"));
-
-    // Lies behind the artwork, so neither it nor its tooltip is ever seen.
     Image5 = new Picture(this, L::Image5);
-    Image5->setPicture(QStringLiteral(":/pictures/title-decoration.emf"));
-    Image5->setToolTip(QStringLiteral("Выход из программы"));
-
-    stackFrontToBack({Label1, Image4, Image2, Image1, Image3, Image5});
+    stackFrontToBack(this, L::kControls);
 
     bind(Image1, &Picture::clicked, [this] { Image1_Click(); });
     bind(Image2, &Picture::clicked, [this] { Image2_Click(); });

@@ -45,31 +45,16 @@ const QString kInstructions5 = QStringLiteral(
 
 } // namespace
 
-Form3::Form3(app::Frame& frame)
-    : Screen(frame, app::ScreenId::Form3, QStringLiteral("Form3"),
-             twipsSize(L::kClientWidth, L::kClientHeight)) {
-    setBackgroundPicture(QStringLiteral(":/pictures/about-wallpaper.jpg"));
-
+Form3::Form3(app::Frame& frame) : Screen(frame, app::ScreenId::Form3, L::kWindow) {
     Image6 = new Picture(this, L::Image6);
-    Image6->setPicture(QStringLiteral(":/pictures/about.jpg"));
     Image3 = new Picture(this, L::Image3);
-    Image3->setPicture(QStringLiteral(":/pictures/about-bar.jpg"));
-
     Image5 = new Picture(this, L::Image5);
-    Image5->setToolTip(QStringLiteral("Перейти к тесту"));
     Image1 = new Picture(this, L::Image1);
-    Image1->setToolTip(QStringLiteral("Выход из программы"));
+    Label1 = new Label(this, L::Label1);
+    Text1 = new TextBox(this, L::Text1);
+    Text2 = new TextBox(this, L::Text2);
 
-    Label1 = new Label(this, L::Label1, screenFont(18), kMaroon);
-    Label1->setText(QStringLiteral("Пароль"));
-    Label1->setToolTip(QStringLiteral("Информация для преподавателя"));
-
-    Text1 =
-        new TextBox(this, L::Text1, screenFont(13.5), kMaroon, kLightGrey, Qt::AlignHCenter, true);
-    Text2 = new TextBox(this, L::Text2, screenFont(12), kNavy, kLightGrey, Qt::AlignLeft, true);
-    Text2->hide();
-
-    stackFrontToBack({Text2, Text1, Label1, Image1, Image5, Image3, Image6});
+    stackFrontToBack(this, L::kControls);
     setTabOrder(Text1, Label1);
     setTabOrder(Label1, Text2);
 

@@ -37,14 +37,14 @@ void brushedSilver(QPainter& p, const QRectF& area) {
 QImage aboutArtwork() {
     namespace f = layout::form3;
     const QSize size(1144, 788);
-    const Placement at(f::Image6, size);
+    const Placement at(f::Image6.place, size);
     QImage img(size, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
 
     // The frame's lower edge is a broad base: the small metal bar lies on it.
-    const QRectF bar = at.map(f::Image3);
+    const QRectF bar = at.map(f::Image3.place);
     const double baseTop = bar.top() - (size.height() - bar.bottom());
     const QRectF inner(26, 26, size.width() - 52, baseTop - 26);
     brushedSilver(p, inner);
@@ -76,7 +76,7 @@ QImage aboutArtwork() {
     // The two ovals on the right, one under each text box. The boxes stand
     // only seven pixels apart, so there the ovals are narrow-rimmed and meet.
     {
-        const QRect upperBox = f::Text1.pixels(), lowerBox = f::Text2.pixels();
+        const QRect upperBox = f::Text1.place.pixels(), lowerBox = f::Text2.place.pixels();
         const double between = (lowerBox.top() - upperBox.bottom() - 1) / 2.0;
         const QRectF upper = at.mapPixels(QRectF(upperBox).adjusted(-14, -14, 14, between));
         const QRectF lower = at.mapPixels(QRectF(lowerBox).adjusted(-14, -between, 14, 14));
@@ -86,10 +86,10 @@ QImage aboutArtwork() {
     }
 
     // The teacher's oval and the two buttons below it.
-    blankOval(p, superellipseAround(at.map(f::Label1), kOval, at.sx(5), at.sy(5)));
+    blankOval(p, superellipseAround(at.map(f::Label1.place), kOval, at.sx(5), at.sy(5)));
     constexpr double kButtonMargin = 4;
-    ovalButton(p, at.grown(f::Image5, kButtonMargin), greenButton(), QStringLiteral("ДАЛЕЕ"), 32);
-    ovalButton(p, at.grown(f::Image1, kButtonMargin), redButton(), QStringLiteral("ВЫХОД"), 34);
+    ovalButton(p, at.grown(f::Image5.place, kButtonMargin), greenButton(), QStringLiteral("ДАЛЕЕ"), 32);
+    ovalButton(p, at.grown(f::Image1.place, kButtonMargin), redButton(), QStringLiteral("ВЫХОД"), 34);
     return img;
 }
 

@@ -1,68 +1,78 @@
 // Lays each screen's rendered artwork at its place on a 1280 × 1024 client
-// area, as the screens show it, and outlines every control over it: red for
-// click areas, blue for labels, green for text boxes (filled as the boxes
-// are), purple for pictures. For looking at the artwork, not for the program.
+// area, as the screens show it, and outlines every control of its control
+// table over it: red for click areas, blue for labels, green for text boxes
+// (filled as the boxes are), purple for pictures. Controls whose text the
+// screen sets while it runs show a sample, or the program's own text where it
+// is fixed; the others show their captions. For looking at the artwork, not
+// for the program.
 
 #include "app/layout.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QTextStream>
+#include <span>
 
 namespace {
 
-using platform::Twips;
+using platform::ControlKind;
+using platform::ControlRow;
 
-enum class Kind { Click, Label, Box, Picture };
+// The file of a picture of the resources, in the pictures directory.
+QString pictureFile(const QDir& in, const char* resource) {
+    return in.filePath(QFileInfo(QString::fromUtf8(resource)).fileName());
+}
 
-struct Control {
-    const char* name;
-    Twips place;
-    Kind kind;
-    const char* sample = "";
-    const char* picture = "";
-};
+QColor colourOf(platform::Rgb c) { return QColor(c.red, c.green, c.blue); }
 
-void compose(const QDir& in, const QDir& out, const char* file, const char* artwork,
-             const Twips& at, std::initializer_list<Control> controls) {
+void compose(const QDir& in, const QDir& out, const char* file, const ControlRow& artwork,
+             std::span<const ControlRow* const> rows, const QHash<QString, QString>& samples) {
     QImage canvas(1280, 1024, QImage::Format_RGB32);
     canvas.fill(QColor(240, 240, 240));
     QPainter p(&canvas);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(at.pixels(), QImage(in.filePath(QString::fromLatin1(artwork))));
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setBold(true);
-    font.setPixelSize(16);
-    p.setFont(font);
-    for (const Control& c : controls) {
+    // Back to front, as the screen stacks them.
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        const ControlRow& c = **it;
+        if (&c == &artwork) {
+            p.drawImage(artwork.place.pixels(), QImage(pictureFile(in, artwork.picture)));
+            continue;
+        }
         const QRect r = c.place.pixels();
-        QColor colour;
+        const QString name = QString::fromUtf8(c.name);
+        const QString text = samples.value(name, QString::fromUtf8(c.caption));
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setBold(c.font.bold);
+        font.setPixelSize(platform::pointsToPixels(c.font.points > 0 ? c.font.points : 12));
+        p.setFont(font);
+        QColor outline;
         switch (c.kind) {
-        case Kind::Click:
-            colour = Qt::red;
+        case ControlKind::ClickArea:
+            outline = Qt::red;
             break;
-        case Kind::Label:
-            colour = Qt::blue;
-            p.setPen(QColor(128, 0, 0));
-            p.drawText(r, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                       QString::fromUtf8(c.sample));
+        case ControlKind::Label:
+            outline = Qt::blue;
+            p.setPen(colourOf(c.colour));
+            p.drawText(r, int(c.alignment) | Qt::TextWordWrap, text);
             break;
-        case Kind::Box:
-            colour = QColor(0, 150, 0);
-            p.fillRect(r, QColor(224, 224, 224));
-            p.setPen(QColor(0, 0, 128));
-            p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, QString::fromUtf8(c.sample));
+        case ControlKind::TextBox:
+        case ControlKind::LineBox:
+            outline = QColor(0, 150, 0);
+            p.fillRect(r, colourOf(c.background.value_or(platform::Rgb{255, 255, 255})));
+            p.setPen(colourOf(c.colour));
+            p.drawText(r.adjusted(3, 3, -3, -3), int(c.alignment) | Qt::TextWordWrap, text);
             break;
-        case Kind::Picture:
-            colour = QColor(160, 0, 200);
-            if (*c.picture)
-                p.drawImage(r, QImage(in.filePath(QString::fromLatin1(c.picture))));
+        case ControlKind::Picture:
+            outline = QColor(160, 0, 200);
+            p.drawImage(r, QImage(pictureFile(in, c.picture)));
             break;
         }
-        p.setPen(QPen(colour, 1));
+        p.setPen(QPen(outline, 1));
         p.setBrush(Qt::NoBrush);
         p.drawRect(r.adjusted(0, 0, -1, -1));
     }
@@ -81,57 +91,29 @@ int main(int argc, char** argv) {
     const QDir in(app.arguments().at(1));
     QDir out(app.arguments().at(2));
     out.mkpath(QStringLiteral("."));
-    {
-        namespace f = layout::form1;
-        compose(in, out, "title.png", "title.jpg", f::Image3,
-                {{"Label1", f::Label1, Kind::Label, "Набери 86 очков!"},
-                 {"Image4", f::Image4, Kind::Click},
-                 {"Image2", f::Image2, Kind::Click},
-                 {"Image1", f::Image1, Kind::Click}});
-    }
-    {
-        namespace f = layout::form2;
-        compose(
-            in, out, "test.png", "test.jpg", f::Image2,
-            {{"Label1", f::Label1, Kind::Label, "Сколько будет дважды два? Выбери верный ответ."},
-             {"Text2(0)", f::Text2[0], Kind::Box, "Ответ 1"},
-             {"Text2(1)", f::Text2[1], Kind::Box, "Ответ 2"},
-             {"Text2(2)", f::Text2[2], Kind::Box, "Ответ 3"},
-             {"Text2(3)", f::Text2[3], Kind::Box, "Ответ 4"},
-             {"Image4", f::Image4, Kind::Picture, "", "right.jpg"},
-             {"Label2", f::Label2, Kind::Label, "Верно!"},
-             {"Label3", f::Label3, Kind::Label, "42"},
-             {"Text3", f::Text3, Kind::Box, "Щёлкни ИТОГИ"},
-             {"Image1", f::Image1, Kind::Click},
-             {"Image3", f::Image3, Kind::Click}});
-    }
-    {
-        namespace f = layout::form3;
-        compose(in, out, "about.png", "about.jpg", f::Image6,
-                {{"Text2", f::Text2, Kind::Box, "Для преподавателя"},
-                 {"Text1", f::Text1, Kind::Box,
-                  "Эта программа предназначена для учащихся 5-6 классов."},
-                 {"Label1", f::Label1, Kind::Label, "Пароль"},
-                 {"Image1", f::Image1, Kind::Click},
-                 {"Image5", f::Image5, Kind::Click},
-                 {"Image3", f::Image3, Kind::Picture, "", "about-bar.jpg"}});
-    }
-    {
-        namespace f = layout::form4;
-        compose(in, out, "results.png", "results.jpg", f::Image3,
-                {{"Label1", f::Label1, Kind::Label, "ФИО: "},
-                 {"Label6", f::Label6, Kind::Label, "Иванов Иван"},
-                 {"Label2", f::Label2, Kind::Label, "Класс"},
-                 {"Label7", f::Label7, Kind::Label, "5А"},
-                 {"Label3", f::Label3, Kind::Label, "Дата"},
-                 {"Text3", f::Text3, Kind::Box, "21.12.2025 10:15"},
-                 {"Label8", f::Label8, Kind::Label, "Очки"},
-                 {"Label5", f::Label5, Kind::Label, "86"},
-                 {"Label4", f::Label4, Kind::Label, "Правильных ответов"},
-                 {"Label9", f::Label9, Kind::Label, "16"},
-                 {"Image4", f::Image4, Kind::Picture, "", "results-cat.jpg"},
-                 {"Image2", f::Image2, Kind::Click},
-                 {"Image1", f::Image1, Kind::Click}});
-    }
+
+    namespace f1 = layout::form1;
+    namespace f2 = layout::form2;
+    namespace f3 = layout::form3;
+    namespace f4 = layout::form4;
+    compose(in, out, "title.png", f1::Image3, f1::kControls, {});
+    compose(in, out, "test.png", f2::Image2, f2::kControls,
+            {{"Label1", " 1. Сколько будет дважды два? Выбери верный ответ."},
+             {"Text2(0)", "Ответ 1"},
+             {"Text2(1)", "Ответ 2"},
+             {"Text2(2)", "Ответ 3"},
+             {"Text2(3)", "Ответ 4"},
+             {"Label2", QString::fromUtf8(f2::kRight)},
+             {"Label3", " 42"},
+             {"Text3", QString::fromUtf8(f2::kClosingPrompt)}});
+    compose(in, out, "about.png", f3::Image6, f3::kControls,
+            {{"Text1", "Эта программа предназначена для учащихся 5-6 классов."},
+             {"Text2", "Инструкция для преподавателя:"}});
+    compose(in, out, "results.png", f4::Image3, f4::kControls,
+            {{"Label6", "Иванов Пётр"},
+             {"Label7", "5А"},
+             {"Text3", "21.12.2026 14:05:09"},
+             {"Label5", " 86"},
+             {"Label9", "16"}});
     return 0;
 }

@@ -83,7 +83,7 @@ void confetti(QPainter& p, const QRectF& area, int count, quint32 seed) {
 QImage resultsArtwork() {
     namespace f = layout::form4;
     const QSize size(1205, 824);
-    const Placement at(f::Image3, size);
+    const Placement at(f::Image3.place, size);
     QImage img(size, QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -104,28 +104,28 @@ QImage resultsArtwork() {
 
     // One wide bar behind the name row and the class and date row.
     {
-        QRectF rows = QRectF(f::Label1.pixels())
-                          .united(QRectF(f::Label6.pixels()))
-                          .united(QRectF(f::Label2.pixels()))
-                          .united(QRectF(f::Text3.pixels()));
+        QRectF rows = QRectF(f::Label1.place.pixels())
+                          .united(QRectF(f::Label6.place.pixels()))
+                          .united(QRectF(f::Label2.place.pixels()))
+                          .united(QRectF(f::Text3.place.pixels()));
         const QRectF bar = at.mapPixels(rows.adjusted(-12, -10, 12, 10));
         blankPanel(p, roundedBox(bar, at.sy(18), at.sy(18)), 6);
     }
 
-    blankOval(p, superellipseAround(at.map(f::Label5), kOval, at.sx(5), at.sy(5)));
-    blankOval(p, superellipseAround(at.map(f::Label9), kOval, at.sx(5), at.sy(5)));
+    blankOval(p, superellipseAround(at.map(f::Label5.place), kOval, at.sx(5), at.sy(5)));
+    blankOval(p, superellipseAround(at.map(f::Label9.place), kOval, at.sx(5), at.sy(5)));
 
     // The cat's oval: a rim round the picture that covers the middle of it.
     {
-        const QRectF cat = superellipseAround(at.map(f::Image4), 4, at.sx(14), at.sy(14));
+        const QRectF cat = superellipseAround(at.map(f::Image4.place), 4, at.sx(14), at.sy(14));
         blankPanel(p, superellipse(cat, 4), 10);
     }
 
     trophy(p, QRectF(930, 560, 170, 204));
 
     constexpr double kButtonMargin = 4;
-    ovalButton(p, at.grown(f::Image2, kButtonMargin), greenButton(), QStringLiteral("ЗАНОВО"), 34);
-    ovalButton(p, at.grown(f::Image1, kButtonMargin), redButton(), QStringLiteral("ВЫХОД"), 34);
+    ovalButton(p, at.grown(f::Image2.place, kButtonMargin), greenButton(), QStringLiteral("ЗАНОВО"), 34);
+    ovalButton(p, at.grown(f::Image1.place, kButtonMargin), redButton(), QStringLiteral("ВЫХОД"), 34);
 
     silverFrame(p, QRectF(0, 0, size.width(), size.height()), inner, 24);
     return img;

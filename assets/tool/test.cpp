@@ -42,7 +42,7 @@ void patternedPanel(QPainter& p, const QRectF& area) {
 QImage testArtwork() {
     namespace f = layout::form2;
     const QSize size(1093, 775);
-    const Placement at(f::Image2, size);
+    const Placement at(f::Image2.place, size);
     QImage img(size, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
@@ -55,13 +55,13 @@ QImage testArtwork() {
 
     // A calm light band for the question.
     {
-        const QRectF q = at.grown(f::Label1, 10);
+        const QRectF q = at.grown(f::Label1.place, 10);
         blankPanel(p, roundedBox(q, at.sy(18), at.sy(18)), 5);
     }
 
     // A stage for the cat who tells right from wrong.
     {
-        const QRectF cat = at.map(f::Image4).united(at.map(f::Image5));
+        const QRectF cat = at.map(f::Image4.place).united(at.map(f::Image5.place));
         glow(p, cat.center(), cat.width() * 0.9, cat.height() * 0.85, QColor(255, 255, 255, 170));
     }
 
@@ -69,17 +69,17 @@ QImage testArtwork() {
     const QColor bars[] = {QColor(246, 196, 36), QColor(80, 190, 90), QColor(236, 96, 150),
                            QColor(30, 170, 200)};
     for (int i = 0; i < 4; ++i)
-        raisedBar(p, at.grown(f::Text2[i], 9), bars[i]);
+        raisedBar(p, at.grown(f::Text2[i].place, 9), bars[i]);
 
-    blankOval(p, superellipseAround(at.map(f::Label2), kOval, at.sx(5), at.sy(5)));
+    blankOval(p, superellipseAround(at.map(f::Label2.place), kOval, at.sx(5), at.sy(5)));
 
     // Along the bottom: exit, results, then the points heading with its oval.
     constexpr double kButtonMargin = 4;
-    ovalButton(p, at.grown(f::Image1, kButtonMargin), redButton(), QStringLiteral("ВЫХОД"), 30);
-    ovalButton(p, at.grown(f::Image3, kButtonMargin), orangeButton(), QStringLiteral("ИТОГИ"), 32);
-    const QRectF score = superellipseAround(at.map(f::Label3), kOval, at.sx(5), at.sy(5));
+    ovalButton(p, at.grown(f::Image1.place, kButtonMargin), redButton(), QStringLiteral("ВЫХОД"), 30);
+    ovalButton(p, at.grown(f::Image3.place, kButtonMargin), orangeButton(), QStringLiteral("ИТОГИ"), 32);
+    const QRectF score = superellipseAround(at.map(f::Label3.place), kOval, at.sx(5), at.sy(5));
     blankOval(p, score);
-    const QRectF prompt = at.map(f::Text3);
+    const QRectF prompt = at.map(f::Text3.place);
     const QRectF heading(prompt.right() + 6, score.top(), score.left() - prompt.right() - 16,
                          score.height());
     outlinedText(p, centred(textPath(QStringLiteral("Очки"), roundFont(36), {}), heading),

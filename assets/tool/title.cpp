@@ -11,7 +11,7 @@ namespace artwork {
 QImage titleArtwork() {
     namespace f = layout::form1;
     const QSize size(1205, 824);
-    const Placement at(f::Image3, size);
+    const Placement at(f::Image3.place, size);
     QImage img(size, QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -30,7 +30,7 @@ QImage titleArtwork() {
     cloud(p, QRectF(1010, 520, 150, 64));
 
     // The meadow along the bottom, below the buttons.
-    const double meadowTop = at.grown(f::Image2, 16).bottom();
+    const double meadowTop = at.grown(f::Image2.place, 16).bottom();
     QPainterPath meadow;
     meadow.moveTo(0, meadowTop + 20);
     meadow.cubicTo(300, meadowTop - 4, 520, meadowTop + 30, 800, meadowTop + 8);
@@ -67,7 +67,7 @@ QImage titleArtwork() {
     drawOwl(p, QRectF(800, 70, 320, 448));
 
     // The oval that the encouragement stands on.
-    const QRectF oval = superellipseAround(at.map(f::Label1), kOval, at.sx(5), at.sy(5));
+    const QRectF oval = superellipseAround(at.map(f::Label1.place), kOval, at.sx(5), at.sy(5));
     blankOval(p, oval);
     p.setPen(QPen(QColor(200, 130, 0), 2));
     p.setBrush(QColor(255, 210, 50));
@@ -76,9 +76,9 @@ QImage titleArtwork() {
 
     // The three buttons, each a few pixels larger than its click area.
     constexpr double kButtonMargin = 4;
-    ovalButton(p, at.grown(f::Image2, kButtonMargin), greenButton(), QStringLiteral("ТЕСТ"), 36);
-    ovalButton(p, at.grown(f::Image1, kButtonMargin), blueButton(), QStringLiteral("?"), 66);
-    ovalButton(p, at.grown(f::Image4, kButtonMargin), redButton(), QStringLiteral("ВЫХОД"), 36);
+    ovalButton(p, at.grown(f::Image2.place, kButtonMargin), greenButton(), QStringLiteral("ТЕСТ"), 36);
+    ovalButton(p, at.grown(f::Image1.place, kButtonMargin), blueButton(), QStringLiteral("?"), 66);
+    ovalButton(p, at.grown(f::Image4.place, kButtonMargin), redButton(), QStringLiteral("ВЫХОД"), 36);
 
     silverFrame(p, QRectF(0, 0, size.width(), size.height()),
                 QRectF(22, 22, size.width() - 44, size.height() - 44), 26);

@@ -21,7 +21,7 @@ QImage composed(const QString& picture, const Twips& at) {
     QImage client(1280, 1024, QImage::Format_RGB32);
     client.fill(QColor(239, 239, 239));
     QWidget window;
-    platform::Picture artwork(&window, at);
+    platform::Picture artwork(&window, {.name = "artwork", .kind = platform::ControlKind::Picture, .place = at});
     artwork.setPicture(picture);
     QPainter p(&client);
     p.drawImage(artwork.geometry().topLeft(), artwork.rendered());
@@ -86,10 +86,10 @@ struct Screen {
     const char* picture;
     Twips at;
 };
-const Screen kTitle{":/pictures/title.jpg", layout::form1::Image3};
-const Screen kTest{":/pictures/test.jpg", layout::form2::Image2};
-const Screen kAbout{":/pictures/about.jpg", layout::form3::Image6};
-const Screen kResults{":/pictures/results.jpg", layout::form4::Image3};
+const Screen kTitle{layout::form1::Image3.picture, layout::form1::Image3.place};
+const Screen kTest{layout::form2::Image2.picture, layout::form2::Image2.place};
+const Screen kAbout{layout::form3::Image6.picture, layout::form3::Image6.place};
+const Screen kResults{layout::form4::Image3.picture, layout::form4::Image3.place};
 
 const QImage& screenImage(const Screen& s) {
     static QHash<QString, QImage> cache;
@@ -113,15 +113,15 @@ private slots:
     void clickAreaOnItsButton_data() {
         QTest::addColumn<int>("screen");
         QTest::addColumn<Twips>("area");
-        QTest::newRow("title: test") << 0 << layout::form1::Image2;
-        QTest::newRow("title: about") << 0 << layout::form1::Image1;
-        QTest::newRow("title: exit") << 0 << layout::form1::Image4;
-        QTest::newRow("test: exit") << 1 << layout::form2::Image1;
-        QTest::newRow("test: results") << 1 << layout::form2::Image3;
-        QTest::newRow("about: next") << 2 << layout::form3::Image5;
-        QTest::newRow("about: exit") << 2 << layout::form3::Image1;
-        QTest::newRow("results: test") << 3 << layout::form4::Image2;
-        QTest::newRow("results: exit") << 3 << layout::form4::Image1;
+        QTest::newRow("title: test") << 0 << layout::form1::Image2.place;
+        QTest::newRow("title: about") << 0 << layout::form1::Image1.place;
+        QTest::newRow("title: exit") << 0 << layout::form1::Image4.place;
+        QTest::newRow("test: exit") << 1 << layout::form2::Image1.place;
+        QTest::newRow("test: results") << 1 << layout::form2::Image3.place;
+        QTest::newRow("about: next") << 2 << layout::form3::Image5.place;
+        QTest::newRow("about: exit") << 2 << layout::form3::Image1.place;
+        QTest::newRow("results: test") << 3 << layout::form4::Image2.place;
+        QTest::newRow("results: exit") << 3 << layout::form4::Image1.place;
     }
     void clickAreaOnItsButton() {
         QFETCH(int, screen);
@@ -164,22 +164,22 @@ private slots:
     void controlOnItsBlankPanel_data() {
         QTest::addColumn<int>("screen");
         QTest::addColumn<Twips>("control");
-        QTest::newRow("title: Label1 on its oval") << 0 << layout::form1::Label1;
-        QTest::newRow("test: question line") << 1 << layout::form2::Label1;
-        QTest::newRow("test: verdict on its oval") << 1 << layout::form2::Label2;
-        QTest::newRow("test: score on its oval") << 1 << layout::form2::Label3;
-        QTest::newRow("about: Пароль on its oval") << 2 << layout::form3::Label1;
-        QTest::newRow("about: Text1 on the upper oval") << 2 << layout::form3::Text1;
-        QTest::newRow("about: Text2 on the lower oval") << 2 << layout::form3::Text2;
-        QTest::newRow("results: Label1 on the bar") << 3 << layout::form4::Label1;
-        QTest::newRow("results: Label6 on the bar") << 3 << layout::form4::Label6;
-        QTest::newRow("results: Label2 on the bar") << 3 << layout::form4::Label2;
-        QTest::newRow("results: Label7 on the bar") << 3 << layout::form4::Label7;
-        QTest::newRow("results: Label3 on the bar") << 3 << layout::form4::Label3;
-        QTest::newRow("results: Text3 on the bar") << 3 << layout::form4::Text3;
-        QTest::newRow("results: score on its oval") << 3 << layout::form4::Label5;
-        QTest::newRow("results: count on its oval") << 3 << layout::form4::Label9;
-        QTest::newRow("results: the cat on its oval") << 3 << layout::form4::Image4;
+        QTest::newRow("title: Label1 on its oval") << 0 << layout::form1::Label1.place;
+        QTest::newRow("test: question line") << 1 << layout::form2::Label1.place;
+        QTest::newRow("test: verdict on its oval") << 1 << layout::form2::Label2.place;
+        QTest::newRow("test: score on its oval") << 1 << layout::form2::Label3.place;
+        QTest::newRow("about: Пароль on its oval") << 2 << layout::form3::Label1.place;
+        QTest::newRow("about: Text1 on the upper oval") << 2 << layout::form3::Text1.place;
+        QTest::newRow("about: Text2 on the lower oval") << 2 << layout::form3::Text2.place;
+        QTest::newRow("results: Label1 on the bar") << 3 << layout::form4::Label1.place;
+        QTest::newRow("results: Label6 on the bar") << 3 << layout::form4::Label6.place;
+        QTest::newRow("results: Label2 on the bar") << 3 << layout::form4::Label2.place;
+        QTest::newRow("results: Label7 on the bar") << 3 << layout::form4::Label7.place;
+        QTest::newRow("results: Label3 on the bar") << 3 << layout::form4::Label3.place;
+        QTest::newRow("results: Text3 on the bar") << 3 << layout::form4::Text3.place;
+        QTest::newRow("results: score on its oval") << 3 << layout::form4::Label5.place;
+        QTest::newRow("results: count on its oval") << 3 << layout::form4::Label9.place;
+        QTest::newRow("results: the cat on its oval") << 3 << layout::form4::Image4.place;
     }
     void controlOnItsBlankPanel() {
         QFETCH(int, screen);
@@ -219,8 +219,8 @@ private slots:
     void captionOnALightPage_data() {
         QTest::addColumn<int>("screen");
         QTest::addColumn<Twips>("control");
-        QTest::newRow("results: Очки") << 3 << layout::form4::Label8;
-        QTest::newRow("results: Правильных ответов") << 3 << layout::form4::Label4;
+        QTest::newRow("results: Очки") << 3 << layout::form4::Label8.place;
+        QTest::newRow("results: Правильных ответов") << 3 << layout::form4::Label4.place;
     }
     void captionOnALightPage() {
         QFETCH(int, screen);
@@ -243,7 +243,7 @@ private slots:
     void answerBoxOnItsBar() {
         QFETCH(int, index);
         const QImage& image = screenImage(kTest);
-        const QRect r = layout::form2::Text2[index].pixels();
+        const QRect r = layout::form2::Text2[index].place.pixels();
         const QRgb page =
             median(pixelsOf(image, r.adjusted(-24, -24, 24, 24), r.adjusted(-18, -18, 18, 18)));
         const QList<QRgb> under = pixelsOf(image, r.adjusted(1, 1, -1, -1));

@@ -20,20 +20,35 @@ struct Window {
     platform::TextBox* scrollingBox;
 
     Window() {
+        using platform::ControlKind;
         window.resize(700, 300);
-        area = new platform::Picture(&window, {150, 150, 1500, 975});
-        label = new platform::Label(&window, {1800, 150, 1575, 615}, platform::screenFont(18),
-                                    platform::kMaroon);
-        label->setText(QStringLiteral("Пароль"));
+        area = new platform::Picture(&window, {.name = "Image1",
+                                               .kind = ControlKind::ClickArea,
+                                               .place = {150, 150, 1500, 975}});
+        label = new platform::Label(&window, {.name = "Label1",
+                                              .kind = ControlKind::Label,
+                                              .place = {1800, 150, 1575, 615},
+                                              .font = {.points = 18},
+                                              .colour = platform::kMaroon,
+                                              .caption = "Пароль"});
         // Centred in its box with a margin above the text, as the answers are.
-        answerBox = new platform::TextBox(&window, {150, 1800, 4575, 855}, platform::screenFont(12),
-                                          platform::kNavy, platform::kLightGrey, Qt::AlignHCenter,
-                                          false);
-        answerBox->setText(QStringLiteral("Меркурий"));
-        scrollingBox = new platform::TextBox(&window, {5250, 150, 4575, 2700},
-                                             platform::screenFont(12), platform::kNavy,
-                                             platform::kLightGrey, Qt::AlignLeft, true);
-        scrollingBox->setText(QStringLiteral("Текст"));
+        answerBox = new platform::TextBox(&window, {.name = "Text2",
+                                                    .kind = ControlKind::TextBox,
+                                                    .place = {150, 1800, 4575, 855},
+                                                    .font = {.points = 12},
+                                                    .colour = platform::kNavy,
+                                                    .background = platform::kLightGrey,
+                                                    .alignment = Qt::AlignHCenter,
+                                                    .caption = "Меркурий"});
+        scrollingBox = new platform::TextBox(&window, {.name = "Text1",
+                                                       .kind = ControlKind::TextBox,
+                                                       .place = {5250, 150, 4575, 2700},
+                                                       .font = {.points = 12},
+                                                       .colour = platform::kNavy,
+                                                       .background = platform::kLightGrey,
+                                                       .alignment = Qt::AlignLeft,
+                                                       .scrollBar = true,
+                                                       .caption = "Текст"});
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }

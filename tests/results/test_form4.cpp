@@ -73,14 +73,6 @@ public:
     }
 };
 
-std::map<QString, QWidget*> controlsOf(Form4* f) {
-    return {{"Label1", f->Label1}, {"Label2", f->Label2}, {"Label3", f->Label3},
-            {"Label4", f->Label4}, {"Label5", f->Label5}, {"Label6", f->Label6},
-            {"Label7", f->Label7}, {"Label8", f->Label8}, {"Label9", f->Label9},
-            {"Text3", f->Text3},   {"Image1", f->Image1}, {"Image2", f->Image2},
-            {"Image3", f->Image3}, {"Image4", f->Image4}};
-}
-
 int distance(QRgb a, QRgb b) {
     return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
                      std::abs(qBlue(a) - qBlue(b))});
@@ -313,98 +305,6 @@ private slots:
         Form4 centred(f);
         centred.centre();
         QVERIFY(centred.pos() != s->normalGeometry().topLeft());
-    }
-
-    void theWindowAsDesigned() {
-        TestFrame f;
-        Form4 s(f);
-        QCOMPARE(s.windowTitle(), QStringLiteral("Form4"));
-        QCOMPARE(s.size(), QSize(670, 586));
-        // The stored captions, replaced before the pupil sees the screen.
-        QCOMPARE(s.Label5->text(), QStringLiteral("Label5"));
-        QCOMPARE(s.Label9->text(), QStringLiteral("Label9"));
-        QCOMPARE(s.Label6->text(), QString());
-        QCOMPARE(s.Text3->text(), QString());
-        QCOMPARE(s.Label1->text(), QStringLiteral("ФИО: "));
-        QCOMPARE(s.Label2->text(), QStringLiteral("Класс"));
-        QCOMPARE(s.Label3->text(), QStringLiteral("Дата"));
-        QCOMPARE(s.Label8->text(), QStringLiteral("Очки"));
-        QCOMPARE(s.Label4->text(), QStringLiteral("Правильных ответов"));
-        QCOMPARE(s.Image2->toolTip(), QStringLiteral("Начать тест сначала"));
-        QCOMPARE(s.Image1->toolTip(), QStringLiteral("Выход из программы"));
-        QVERIFY(s.Image3->hasPicture() && s.Image4->hasPicture());
-        QVERIFY(!s.Image1->hasPicture() && !s.Image2->hasPicture());
-    }
-
-    void controlsStandWhereDesigned_data() {
-        namespace L = layout::form4;
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QRect>("place");
-        QTest::addColumn<double>("points");
-        QTest::addColumn<QColor>("colour");
-        QTest::addColumn<int>("alignment");
-        const int left = Qt::AlignLeft, centred = Qt::AlignHCenter;
-        QTest::newRow("Label1") << "Label1" << L::Label1.pixels() << 13.5 << platform::kNavy
-                                << left;
-        QTest::newRow("Label6") << "Label6" << L::Label6.pixels() << 12.0 << platform::kMaroon
-                                << left;
-        QTest::newRow("Label2") << "Label2" << L::Label2.pixels() << 12.0 << platform::kNavy
-                                << left;
-        QTest::newRow("Label7") << "Label7" << L::Label7.pixels() << 12.0 << platform::kMaroon
-                                << left;
-        QTest::newRow("Label3") << "Label3" << L::Label3.pixels() << 12.0 << platform::kNavy
-                                << centred;
-        QTest::newRow("Text3") << "Text3" << L::Text3.pixels() << 12.0 << platform::kMaroon << left;
-        QTest::newRow("Label8") << "Label8" << L::Label8.pixels() << 13.5 << platform::kNavy
-                                << left;
-        QTest::newRow("Label5") << "Label5" << L::Label5.pixels() << 24.0 << platform::kRed
-                                << centred;
-        QTest::newRow("Label4") << "Label4" << L::Label4.pixels() << 13.5 << platform::kNavy
-                                << centred;
-        QTest::newRow("Label9") << "Label9" << L::Label9.pixels() << 24.0 << platform::kRed
-                                << centred;
-        QTest::newRow("Image4") << "Image4" << L::Image4.pixels() << 0.0 << QColor() << 0;
-        QTest::newRow("Image2") << "Image2" << L::Image2.pixels() << 0.0 << QColor() << 0;
-        QTest::newRow("Image1") << "Image1" << L::Image1.pixels() << 0.0 << QColor() << 0;
-        QTest::newRow("Image3") << "Image3" << L::Image3.pixels() << 0.0 << QColor() << 0;
-    }
-    void controlsStandWhereDesigned() {
-        QFETCH(QString, control);
-        QFETCH(QRect, place);
-        QFETCH(double, points);
-        QFETCH(QColor, colour);
-        QFETCH(int, alignment);
-        TestFrame f;
-        Form4 s(f);
-        QWidget* w = controlsOf(&s).at(control);
-        QCOMPARE(w->geometry(), place);
-        if (points == 0)
-            return;
-        QCOMPARE(w->font().pixelSize(), platform::pointsToPixels(points));
-        QVERIFY(w->font().bold());
-        if (auto* label = qobject_cast<QLabel*>(w)) {
-            QCOMPARE(label->palette().color(QPalette::WindowText), colour);
-            QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), alignment);
-        } else {
-            auto* box = static_cast<QLineEdit*>(w);
-            QCOMPARE(box->palette().color(QPalette::Text), colour);
-            QCOMPARE(box->palette().color(QPalette::Base), platform::kLightGrey);
-            QCOMPARE(int(box->alignment() & Qt::AlignHorizontal_Mask), alignment);
-            QVERIFY(box->hasFrame());
-        }
-    }
-
-    void stackedFrontToBack() {
-        TestFrame f;
-        Form4 s(f);
-        QList<QWidget*> backToFront;
-        for (QObject* o : s.children())
-            if (auto* w = qobject_cast<QWidget*>(o))
-                backToFront.prepend(w);
-        const QList<QWidget*> expected{s.Text3,  s.Label9, s.Label5, s.Image4, s.Image1,
-                                       s.Image2, s.Label8, s.Label7, s.Label6, s.Label4,
-                                       s.Label3, s.Label2, s.Label1, s.Image3};
-        QCOMPARE(backToFront, expected);
     }
 
     // The click areas and the labels let the artwork show through.

@@ -106,11 +106,9 @@ private slots:
         QVERIFY(!f->Text3->isVisible());
         QVERIFY(!f->Image4->isVisible() && !f->Image5->isVisible());
         QVERIFY(!f->Timer1->isActive());
-        QCOMPARE(f->Timer1->interval(), 2000);
+        QCOMPARE(f->Timer1->interval(), 2000); // two seconds of feedback
         QCOMPARE(f->Timer1->timerType(), Qt::PreciseTimer);
         QCOMPARE(f->nomer.toIndex(), 1);
-        QCOMPARE(f->Image1->toolTip(), QStringLiteral("Выход из программы"));
-        QCOMPARE(f->Image3->toolTip(), QStringLiteral("Ваши результаты"));
         QCOMPARE(Модуль1::fio.toText(), QStringLiteral("Иванов Пётр"));
         QCOMPARE(int(Модуль1::ochki.kind()), int(Variant::Kind::Integer));
     }

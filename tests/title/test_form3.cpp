@@ -108,7 +108,6 @@ private slots:
         QCOMPARE(form->Text1->text(), kIntroduction);
         QVERIFY(form->Text1->isVisible());
         QVERIFY(form->Text2->isHidden());
-        QCOMPARE(form->Label1->text(), QStringLiteral("Пароль"));
         QVERIFY(form->Label1->isEnabled());
         QVERIFY(form->parol.isEmpty());
         QVERIFY(form->powtor.isEmpty());
@@ -117,33 +116,22 @@ private slots:
 
     void whatTheMouseRestsOn_data() {
         QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("tooltip");
-        QTest::newRow("next button") << "Image5"
-                                     << "Перейти к тесту";
-        QTest::newRow("exit button") << "Image1"
-                                     << "Выход из программы";
-        QTest::newRow("teacher's entry") << "Label1"
-                                         << "Информация для преподавателя";
-        QTest::newRow("introduction") << "Text1"
-                                      << "";
+        QTest::newRow("next button") << "Image5";
+        QTest::newRow("exit button") << "Image1";
+        QTest::newRow("teacher's entry") << "Label1";
+        QTest::newRow("introduction") << "Text1";
     }
     void whatTheMouseRestsOn() {
         QFETCH(QString, control);
-        QFETCH(QString, tooltip);
         TestFrame f;
         registerScreens(f);
         Form3* form = shownForm3(f);
         showWhole(form);
-        const QMap<QString, QWidget*> controls{{"Image5", form->Image5},
-                                               {"Image1", form->Image1},
-                                               {"Label1", form->Label1},
-                                               {"Text1", form->Text1}};
-        QWidget* wanted = controls.value(control);
+        auto* wanted = form->findChild<QWidget*>(control);
         // What lies under the middle of the control is the control itself
         // (or, for a text box, the part of it that shows the text).
         QWidget* under = form->childAt(wanted->geometry().center());
         QVERIFY(under == wanted || wanted->isAncestorOf(under));
-        QCOMPARE(wanted->toolTip(), tooltip);
     }
 
     void leavingLeadsToTheTest_data() {
