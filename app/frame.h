@@ -48,8 +48,6 @@ public:
     void closeScreen();
     // Moves the window to the centre of its screen (the restored place).
     void centre();
-    // A picture drawn at the window's top left, under every control.
-    void setBackgroundPicture(const QString& path);
 
     // Connects a control's signal to a handler that runs through the guard.
     template <class Sender, class Signal, class Handler>
@@ -62,6 +60,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A picture drawn at the window's top left, under every control.
+    void setBackgroundPicture(const QString& path);
+
     Frame& frame_;
     ScreenId id_;
     QImage background_;

@@ -9,10 +9,7 @@
 #include "testing/form2.h"
 #include "testing/modul1.h"
 #include "title/form1.h"
-#if __has_include("title/form3.h")
 #include "title/form3.h"
-#define QUIZ_BENCH_FORM3 1
-#endif
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -107,9 +104,7 @@ BENCHMARK_CAPTURE(BM_Screen, Form1, ScreenId::Form1, make<title::Form1>)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Screen, Form2, ScreenId::Form2, make<exam::Form2>)
     ->Unit(benchmark::kMillisecond);
-#ifdef QUIZ_BENCH_FORM3
 BENCHMARK_CAPTURE(BM_Screen, Form3, ScreenId::Form3, make<title::Form3>)
     ->Unit(benchmark::kMillisecond);
-#endif
 BENCHMARK_CAPTURE(BM_Screen, Form4, ScreenId::Form4, make<results::Form4>)
     ->Unit(benchmark::kMillisecond);

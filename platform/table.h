@@ -12,8 +12,6 @@ template <class T, int Low, int High> class Table {
 public:
     T& operator()(int i) { return data_[check(i)]; }
     const T& operator()(int i) const { return data_[check(i)]; }
-    static constexpr int low() { return Low; }
-    static constexpr int high() { return High; }
 
 private:
     static std::size_t check(int i) {

@@ -34,8 +34,6 @@ Variant asNumber(const Variant& v) {
                                 .arg(*v.textValue()));
         return Variant::real(d);
     }
-    case Variant::Kind::Date:
-        throw QuizError(QStringLiteral("Сложение невозможно: дата не является числом."));
     default:
         return v;
     }
@@ -138,8 +136,6 @@ QString Variant::toText() const {
         return numberText(toDouble(), kDoubleDigits);
     case Kind::Single:
         return numberText(toDouble(), kSingleDigits);
-    case Kind::Date:
-        return std::get<QDateTime>(value_).toString(Qt::ISODate);
     case Kind::Text:
         return std::get<QString>(value_);
     }

@@ -1,12 +1,11 @@
 #pragma once
 // A tagged value that carries its kind: empty, a 16-bit integer, a 32-bit
-// integer, a single or double precision number, a date or a text. Numbers
+// integer, a single or double precision number, or a text. Numbers
 // compare and add by value whatever kind holds them; a sum that leaves its
 // kind's range takes the next wider kind (16-bit, 32-bit, double). Numbers
 // print with at most 15 significant digits (7 for a single), without
 // trailing zeros, in the exponent form from 1E+15 on: "0.3", "6.5", "1E+15".
 
-#include <QDateTime>
 #include <QString>
 #include <cstdint>
 #include <variant>
@@ -15,14 +14,13 @@ namespace platform {
 
 class Variant {
 public:
-    enum class Kind { Empty, Integer, Long, Single, Double, Date, Text };
+    enum class Kind { Empty, Integer, Long, Single, Double, Text };
 
     Variant() = default;
     static Variant integer(std::int16_t v) { return Variant(v); }
     static Variant longInt(std::int32_t v) { return Variant(v); }
     static Variant single(float v) { return Variant(v); }
     static Variant real(double v) { return Variant(v); }
-    static Variant date(const QDateTime& v) { return Variant(v); }
     static Variant text(const QString& v) { return Variant(v); }
     // A field as the bank holds it: a whole number becomes the smallest
     // integer kind that holds it (a double beyond 32 bits, text beyond the
@@ -50,7 +48,7 @@ public:
 
 private:
     using Storage =
-        std::variant<std::monostate, std::int16_t, std::int32_t, float, double, QDateTime, QString>;
+        std::variant<std::monostate, std::int16_t, std::int32_t, float, double, QString>;
     template <class T> explicit Variant(T v) : value_(std::move(v)) {}
     Storage value_;
 };

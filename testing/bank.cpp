@@ -100,13 +100,15 @@ void readBank(const QString& fileName, Bank& bank, Variant& nomer) {
     if (read.fields.size() < kQuestions * kFieldsPerQuestion)
         throw QuizError(
             QStringLiteral("Файл с вопросами «%1» закончился раньше времени: в нём %2, а нужно "
-                           "не менее %3.\nКаждый вопрос занимает 7 строк: "
+                           "не менее %3.\nКаждый вопрос занимает %4: "
                            "вопрос, 4 ответа, номер правильного ответа, количество баллов.")
                 .arg(shown,
                      platform::countOf(complete, QStringLiteral("полный вопрос"),
                                        QStringLiteral("полных вопроса"),
                                        QStringLiteral("полных вопросов")))
-                .arg(kQuestions));
+                .arg(kQuestions)
+                .arg(platform::countOf(kFieldsPerQuestion, QStringLiteral("строку"),
+                                       QStringLiteral("строки"), QStringLiteral("строк"))));
 
     qsizetype f = 0;
     for (nomer = Variant::integer(1); nomer.toDouble() <= kQuestions;

@@ -10,16 +10,21 @@
 
 namespace exam {
 
-inline constexpr int kQuestions = 16;
+inline constexpr int kQuestions = 16;         // the questions of a test, read and asked
 inline constexpr int kFieldsPerQuestion = 7;
+inline constexpr int kTableRows = 30;         // the room of the bank's tables and the order
 inline const QString kBankFile = QStringLiteral("wopros2.txt");
 
-// The bank tables have room for 30 questions; the reading fills 1 to 16.
+// A table of the bank or of the order: rows 1 to kTableRows.
+using Rows = platform::Table<platform::Variant, 1, kTableRows>;
+
+// The bank tables have room for kTableRows questions; the reading fills the
+// first kQuestions.
 struct Bank {
-    platform::Table<platform::Variant, 1, 30> tekst;
-    platform::Table2<QString, 1, 30, 1, 4> otwet;
-    platform::Table<platform::Variant, 1, 30> prawilny;
-    platform::Table<platform::Variant, 1, 30> bally;
+    Rows tekst;
+    platform::Table2<QString, 1, kTableRows, 1, 4> otwet;
+    Rows prawilny;
+    Rows bally;
 };
 
 // Reads the bank from `fileName` (relative names resolve against the current

@@ -87,7 +87,7 @@ void Form2::Timer1_Timer() {
     Image4->hide();
     Image5->hide();
     nomer = nomer + Variant::integer(1);
-    if (nomer.toDouble() < 17) {
+    if (nomer.toDouble() < kQuestions + 1) {
         wopros(nomer);
     } else {
         Text3->show();

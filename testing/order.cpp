@@ -10,7 +10,7 @@ Variant drawnNumber(platform::Random& random) {
     // r × 16 is exact in double precision, so its floor plus one is the exact
     // integer part: never 17, even for an r just below 1.
     const double r = random.next();
-    return Variant::single(static_cast<float>(std::floor(r * 16.0) + 1.0));
+    return Variant::single(static_cast<float>(std::floor(r * kQuestions) + 1.0));
 }
 
 void drawOrder(Order& order, platform::Random& random) {
@@ -18,7 +18,7 @@ void drawOrder(Order& order, platform::Random& random) {
     order.porjadok(1) = drawnNumber(random);
     order.schetchik = Variant::integer(2);
     const Variant one = Variant::integer(1);
-    while (order.schetchik.toDouble() <= 16) {
+    while (order.schetchik.toDouble() <= kQuestions) {
         order.kandidat = drawnNumber(random);
         order.poisk = Variant::integer(1);
         while (order.poisk.toDouble() < order.schetchik.toDouble() &&

@@ -2,14 +2,14 @@
 // The random order of the 16 questions: numbers are drawn until each of 1 to
 // 16 has been taken once, a number already taken being dropped.
 
+#include "bank.h"
 #include "platform/services.h"
-#include "platform/table.h"
 #include "platform/variant.h"
 
 namespace exam {
 
 struct Order {
-    platform::Table<platform::Variant, 1, 30> porjadok; // entries 1 to 16: the order
+    Rows porjadok;                                       // entries 1 to 16: the order
     platform::Variant schetchik;                         // the next position to fill
     platform::Variant poisk;                             // the scan index
     platform::Variant kandidat;                          // the candidate

@@ -69,7 +69,6 @@ private slots:
         QTest::addColumn<Variant>("b");
         QTest::newRow("beyond a double") << Variant::real(1.5e308) << Variant::real(1.5e308);
         QTest::newRow("text that is no number") << Variant::integer(0) << Variant::text("пять");
-        QTest::newRow("a date") << Variant::integer(0) << Variant::date(QDateTime::currentDateTime());
     }
     void additionFailures() {
         QFETCH(Variant, a);
