@@ -60,8 +60,10 @@ private slots:
         QTest::addColumn<int>("index");
         for (const char* screen : {"Form1", "Form2", "Form3", "Form4"}) {
             const Table t = tableOf(screen);
-            for (int i = 0; i < int(t.rows.size()); ++i)
-                QTest::addRow("%s %s", screen, t.rows[i]->name) << QString(screen) << i;
+            for (int i = 0; i < int(t.rows.size()); ++i) {
+                const QString row = QStringLiteral("%1 %2").arg(screen, t.rows[i]->name);
+                QTest::newRow(qPrintable(row)) << QString(screen) << i;
+            }
         }
     }
     void everyControlAsItsRowGivesIt() {
