@@ -5,6 +5,7 @@
 #include "platform/widgets.h"
 #include "platform/windowsystem.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPainter>
@@ -53,6 +54,17 @@ void Screen::centre() {
     move(area.x() + qRound(left / twips), area.y() + qRound(top / twips));
 }
 
+void Screen::dropPictures() {
+    // No paint event reaches it any more: the window system's requests to
+    // show it again are answered from the window's backing store.
+    if (QWindow* window = windowHandle())
+        window->installEventFilter(this);
+    setUpdatesEnabled(false);
+    background_ = QImage();
+    for (platform::Picture* p : findChildren<platform::Picture*>())
+        p->clearPicture();
+}
+
 void Screen::setBackgroundPicture(const QString& path) {
     background_ = platform::readImage(path);
     update();
@@ -73,8 +85,18 @@ bool Screen::event(QEvent* event) {
 }
 
 bool Screen::eventFilter(QObject* watched, QEvent* event) {
-    if (closing_ && watched == windowHandle() && event->type() == QEvent::Close) {
+    if (watched != windowHandle())
+        return QWidget::eventFilter(watched, event);
+    if (closing_ && event->type() == QEvent::Close) {
         event->ignore();
+        return true;
+    }
+    // Without its pictures the screen is not painted again: when the window
+    // system asks for it, a dialog having moved over it, the window's backing
+    // store still holds it as it was last shown.
+    if (!updatesEnabled() && event->type() == QEvent::Expose) {
+        if (QBackingStore* store = backingStore())
+            store->flush(QRegion(rect()), windowHandle());
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -137,7 +159,12 @@ void Frame::show(ScreenId id) {
     slot->activateWindow();
 }
 
-void Frame::release(ScreenId id) { slots_[slotIndex(id)] = nullptr; }
+void Frame::release(ScreenId id) {
+    QPointer<Screen>& slot = slots_[slotIndex(id)];
+    if (slot)
+        slot->dropPictures();
+    slot = nullptr;
+}
 
 void Frame::screenClosed(Screen* s) {
     live_.erase(std::remove(live_.begin(), live_.end(), s), live_.end());

@@ -48,6 +48,9 @@ public:
     void closeScreen();
     // Moves the window to the centre of its screen (the restored place).
     void centre();
+    // Lets go of the decoded pictures of a closing screen, which stays on
+    // display as it was while the next screen loads.
+    void dropPictures();
 
     // Connects a control's signal to a handler that runs through the guard.
     template <class Sender, class Signal, class Handler>
@@ -82,7 +85,8 @@ public:
 
     // Shows a screen by id: creates and loads an instance if its slot is empty.
     void show(ScreenId id);
-    // Empties a screen's slot; the instance lives on until its close ends.
+    // Empties a screen's slot; the instance lives on, displayed as it was but
+    // without its decoded pictures, until its close ends.
     void release(ScreenId id);
     // The instance in a slot, or nullptr.
     Screen* instance(ScreenId id) const;

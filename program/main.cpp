@@ -4,8 +4,14 @@
 #include "program/program.h"
 
 #include <QApplication>
+#include <malloc.h>
 
 int main(int argc, char** argv) {
+    // Each screen's pictures take megabytes, and they are let go at every
+    // hand-over: in blocks of their own, their memory goes back to the
+    // system at once instead of staying in the heap.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 
