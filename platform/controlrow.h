@@ -42,6 +42,9 @@ struct ControlRow {
     ControlKind kind;
     Twips place;
     const char* picture = ""; // a picture's file, from the resources
+    // A small picture is kept only at the size it is shown, a large one (the
+    // artwork) as decoded, for its scaled copy would cost more than it saves.
+    bool keepShownSize = false;
     Font font{};
     Rgb colour{};                    // of the text
     std::optional<Rgb> background{}; // of a text box

@@ -77,6 +77,18 @@ Picture::Picture(QWidget* parent, const ControlRow& row) : QWidget(parent) {
     setAttribute(Qt::WA_NoSystemBackground);
     if (*row.picture)
         setPicture(QString::fromUtf8(row.picture));
+    // Drawn once at the control's size as the screen would paint it, it
+    // paints the same from then on. Smooth scaling samples by the place on
+    // the window it draws to, so it is drawn at that place.
+    if (row.keepShownSize && !image_.isNull()) {
+        const QPoint at = geometry().topLeft();
+        QImage shown(at.x() + width(), at.y() + height(), QImage::Format_RGB32);
+        QPainter p(&shown);
+        p.translate(at);
+        paintPicture(p);
+        p.end();
+        image_ = shown.copy(QRect(at, size()));
+    }
 }
 
 Picture::~Picture() = default;
