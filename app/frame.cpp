@@ -120,9 +120,17 @@ void Screen::closeEvent(QCloseEvent* event) {
 
 // --- Frame
 
-Frame::Frame() : exitHook_([](int code) { QCoreApplication::exit(code); }) {}
+Frame::Frame() : exitHook_([](int code) { QCoreApplication::exit(code); }) {
+    // A failure in a paint event is shown once the paint has ended.
+    previousReporter_ = platform::setFailureReporter([this](const QString& message) {
+        QTimer::singleShot(0, &context_, [this, message] { fail(message); });
+    });
+}
 
-Frame::~Frame() { destroyAll(); }
+Frame::~Frame() {
+    platform::setFailureReporter(std::move(previousReporter_));
+    destroyAll();
+}
 
 void Frame::registerScreen(ScreenId id, Factory factory) {
     factories_[slotIndex(id)] = std::move(factory);

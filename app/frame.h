@@ -130,6 +130,8 @@ private:
     std::vector<QPointer<Screen>> live_;
     std::vector<QPointer<Screen>> dying_;
     std::function<void(int)> exitHook_;
+    std::function<void(const QString&)> previousReporter_;
+    QObject context_; // for what waits in the event loop, and dies with the frame
     bool ended_ = false;
     int exitCode_ = 0;
 };

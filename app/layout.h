@@ -43,7 +43,8 @@ inline constexpr ControlRow Image1{.name = "Image1",
 inline constexpr ControlRow Image3{.name = "Image3",
                                    .kind = ControlKind::Picture,
                                    .place = {240, 0, 14640, 11175},
-                                   .picture = ":/pictures/title.jpg"};
+                                   .picture = ":/pictures/title.jpg",
+                                   .opaque = true};
 // Behind the artwork, so that neither it nor its tooltip is ever seen.
 inline constexpr ControlRow Image5{.name = "Image5",
                                    .kind = ControlKind::Picture,
@@ -118,7 +119,8 @@ inline constexpr ControlRow Image3{.name = "Image3",
 inline constexpr ControlRow Image2{.name = "Image2",
                                    .kind = ControlKind::Picture,
                                    .place = {0, -240, 16080, 11175},
-                                   .picture = ":/pictures/test.jpg"};
+                                   .picture = ":/pictures/test.jpg",
+                                   .opaque = true};
 inline constexpr std::array kControls{&Text3,  &Text2[3], &Text2[2], &Text2[1], &Text2[0],
                                       &Image5, &Image4,   &Label3,   &Label2,   &Image3,
                                       &Image1, &Label1,   &Image2};
@@ -176,7 +178,8 @@ inline constexpr ControlRow Image3{.name = "Image3", // the metallic bar
 inline constexpr ControlRow Image6{.name = "Image6",
                                    .kind = ControlKind::Picture,
                                    .place = {-120, 0, 15480, 11055},
-                                   .picture = ":/pictures/about.jpg"};
+                                   .picture = ":/pictures/about.jpg",
+                                   .opaque = true};
 inline constexpr std::array kControls{&Text2, &Text1, &Label1, &Image1, &Image5, &Image3, &Image6};
 } // namespace form3
 
@@ -262,7 +265,8 @@ inline constexpr ControlRow Image1{.name = "Image1",
 inline constexpr ControlRow Image3{.name = "Image3",
                                    .kind = ControlKind::Picture,
                                    .place = {0, 120, 15255, 11055},
-                                   .picture = ":/pictures/results.jpg"};
+                                   .picture = ":/pictures/results.jpg",
+                                   .opaque = true};
 inline constexpr std::array kControls{&Text3,  &Label9, &Label5, &Image4, &Image1,
                                       &Image2, &Label8, &Label7, &Label6, &Label4,
                                       &Label3, &Label2, &Label1, &Image3};

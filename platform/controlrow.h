@@ -45,6 +45,7 @@ struct ControlRow {
     // A small picture is kept only at the size it is shown, a large one (the
     // artwork) as decoded, for its scaled copy would cost more than it saves.
     bool keepShownSize = false;
+    bool opaque = false; // a picture that covers its whole place
     Font font{};
     Rgb colour{};                    // of the text
     std::optional<Rgb> background{}; // of a text box

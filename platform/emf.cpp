@@ -53,9 +53,13 @@ QString structureFault(const QByteArray& emf) {
 
 } // namespace
 
-QByteArray emfToSvg(const QByteArray& emf, const QString& name) {
+void checkEmf(const QByteArray& emf, const QString& name) {
     if (const QString fault = structureFault(emf); !fault.isEmpty())
         throw QuizError(QStringLiteral("Метафайл «%1» повреждён: %2.").arg(name, fault));
+}
+
+QByteArray emfToSvg(const QByteArray& emf, const QString& name) {
+    checkEmf(emf, name);
 
     generatorOptions options{};
     options.nameSpace = nullptr;

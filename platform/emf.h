@@ -7,6 +7,10 @@
 
 namespace platform {
 
+// Raises a QuizError that names `name` when the bytes are not a well-formed
+// enhanced metafile.
+void checkEmf(const QByteArray& emf, const QString& name);
+
 // The SVG document of the metafile `emf`. Raises a QuizError that names `name`
 // when the bytes are not a well-formed enhanced metafile or cannot be converted.
 QByteArray emfToSvg(const QByteArray& emf, const QString& name);

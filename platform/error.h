@@ -3,6 +3,7 @@
 // shown to the user as it stands by the frame's failure guard.
 
 #include <QString>
+#include <functional>
 #include <stdexcept>
 
 namespace platform {
@@ -16,5 +17,12 @@ public:
 private:
     QString message_;
 };
+
+// A failure that arises where no exception may leave, in a paint event: it
+// goes where the program's one guard has put its reporter (the standard error
+// output until then).
+void reportFailure(const QString& message);
+// Puts a reporter in place and returns the previous one.
+std::function<void(const QString&)> setFailureReporter(std::function<void(const QString&)> reporter);
 
 } // namespace platform

@@ -75,6 +75,9 @@ QImage readImage(const QString& path) {
 Picture::Picture(QWidget* parent, const ControlRow& row) : QWidget(parent) {
     applyRow(this, row);
     setAttribute(Qt::WA_NoSystemBackground);
+    // The artwork covers its whole place: what lies under it, the screen's
+    // background or a control behind it, is never painted.
+    setAttribute(Qt::WA_OpaquePaintEvent, row.opaque);
     if (*row.picture)
         setPicture(QString::fromUtf8(row.picture));
     // Drawn once at the control's size as the screen would paint it, it
@@ -100,32 +103,41 @@ void Picture::setPicture(const QString& path) {
         if (!file.open(QIODevice::ReadOnly))
             throw QuizError(QStringLiteral("Не удалось прочитать метафайл «%1»: %2.")
                                 .arg(path, file.errorString()));
-        auto svg = std::make_unique<QSvgRenderer>(emfToSvg(file.readAll(), path));
-        if (!svg->isValid())
-            throw QuizError(
-                QStringLiteral("Метафайл «%1» не удалось показать: рисунок пуст.").arg(path));
-        vector_ = std::move(svg);
-        update();
-        return;
+        // Checked now, converted when it is first painted: a picture that
+        // something opaque covers never is.
+        const QByteArray bytes = file.readAll();
+        checkEmf(bytes, path);
+        metafile_ = bytes;
+        metafilePath_ = path;
+    } else {
+        image_ = readImage(path);
     }
-    image_ = readImage(path);
     update();
 }
 
 void Picture::clearPicture() {
     image_ = QImage();
+    metafile_.clear();
     vector_.reset();
     update();
 }
 
-bool Picture::hasPicture() const { return !image_.isNull() || vector_; }
+bool Picture::hasPicture() const { return !image_.isNull() || !metafile_.isEmpty(); }
 
 void Picture::paintPicture(QPainter& p) const {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (!image_.isNull())
+    if (!image_.isNull()) {
         p.drawImage(rect(), image_);
-    else if (vector_)
+    } else if (!metafile_.isEmpty()) {
+        if (!vector_) {
+            auto svg = std::make_unique<QSvgRenderer>(emfToSvg(metafile_, metafilePath_));
+            if (!svg->isValid())
+                throw QuizError(QStringLiteral("Метафайл «%1» не удалось показать: рисунок пуст.")
+                                    .arg(metafilePath_));
+            vector_ = std::move(svg);
+        }
         vector_->render(&p, QRectF(rect()));
+    }
 }
 
 QImage Picture::rendered() const {
@@ -140,7 +152,11 @@ void Picture::paintEvent(QPaintEvent*) {
     if (!hasPicture())
         return; // a click area: the artwork shows through
     QPainter p(this);
-    paintPicture(p);
+    try {
+        paintPicture(p);
+    } catch (const QuizError& e) {
+        reportFailure(e.message());
+    }
 }
 
 void Picture::mousePressEvent(QMouseEvent* e) {

@@ -42,11 +42,12 @@ public:
     Picture(QWidget* parent, const ControlRow& row);
     ~Picture() override;
     // A JPEG, PNG or enhanced metafile, usually from the resources. Raises a
-    // QuizError when the file cannot be read.
+    // QuizError when the file cannot be read, or is no well-formed metafile.
     void setPicture(const QString& path);
     void clearPicture();
     bool hasPicture() const;
-    // The picture as painted at the control's size (for tests and artwork checks).
+    // The picture as painted at the control's size (for tests and artwork
+    // checks). Raises a QuizError when a metafile cannot be converted.
     QImage rendered() const;
 
 signals:
@@ -60,7 +61,9 @@ protected:
 private:
     void paintPicture(QPainter& p) const;
     QImage image_;
-    std::unique_ptr<QSvgRenderer> vector_;
+    QByteArray metafile_;
+    QString metafilePath_;
+    mutable std::unique_ptr<QSvgRenderer> vector_; // the metafile, once it is painted
     bool pressed_ = false;
 };
 
