@@ -206,7 +206,8 @@ private slots:
     }
 
     void readsNoFurtherThanItNeeds() {
-        // A device that fails once anything past the 112th field's chunk is asked for.
+        // A bank followed by ten megabytes: the reader stops within its first
+        // chunk, once it has the 112 fields.
         QByteArray bytes = bankBytes(16) + QByteArray(10 * 1024 * 1024, 'x');
         QBuffer buffer(&bytes);
         QVERIFY(buffer.open(QIODevice::ReadOnly));
