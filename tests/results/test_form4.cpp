@@ -314,12 +314,6 @@ private slots:
         registerScreens(f);
         Form4* s = visit(f);
         const QImage screen = s->grab().toImage();
-        // To look at the screen: the client area as designed, and as maximised.
-        if (qEnvironmentVariableIsSet("QUIZ_SCREENSHOT_DIR")) {
-            const QString dir = qEnvironmentVariable("QUIZ_SCREENSHOT_DIR");
-            screen.save(dir + QStringLiteral("/form4.png"));
-            s->grab(QRect(0, 0, 1024, 768)).save(dir + QStringLiteral("/form4-maximised.png"));
-        }
         const QImage artwork = s->Image3->rendered();
         const QList<QPoint> throughAreasAndLabels{
             s->Image2->geometry().center(), s->Image1->geometry().center(),

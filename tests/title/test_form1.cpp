@@ -178,8 +178,6 @@ private slots:
         Form1* form = shownForm1(f);
         showWhole(form);
         const QImage shot = form->grab().toImage();
-        if (const QString dir = qEnvironmentVariable("QUIZ_GRAB_DIR"); !dir.isEmpty())
-            shot.save(dir + "/form1.png");
 
         int darkRed = 0;
         const QRect caption = form->Label1->geometry();

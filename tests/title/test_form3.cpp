@@ -527,21 +527,6 @@ private slots:
         QCOMPARE(form->parol.toText(), QString());
         QCOMPARE(form->powtor, QStringLiteral("7"));
     }
-
-    void grabs() {
-        const QString dir = qEnvironmentVariable("QUIZ_GRAB_DIR");
-        if (dir.isEmpty())
-            QSKIP("set QUIZ_GRAB_DIR to look at the about screen");
-        ScopedDialogs d;
-        TestFrame f;
-        registerScreens(f);
-        Form3* form = shownForm3(f);
-        showWhole(form);
-        form->grab().save(dir + "/form3-locked.png");
-        d->inputs << "кот";
-        clickLabel1(form);
-        form->grab().save(dir + "/form3-open.png");
-    }
 };
 
 QTEST_MAIN(TestForm3)
