@@ -2,6 +2,7 @@
 #include "platform/codec.h"
 #include "platform/services.h"
 #include "results/form4.h"
+#include "support/journal_faults.h"
 #include "support/quiz_test.h"
 #include "support/scripted_dialogs.h"
 #include "testing/modul1.h"
@@ -252,23 +253,12 @@ private slots:
                                 lineOf("Оля", "6Б", "21.12.2026 14:25:10", "41"));
     }
 
-    void aJournalThatCannotBeWrittenStopsTheProgram_data() {
-        QTest::addColumn<bool>("folder");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("a folder named Res.txt") << true << "под этим именем лежит папка, а не файл";
-        QTest::newRow("a link under the name, here to the full disk")
-            << false
-            << "под этим именем лежит символическая ссылка, а не файл (по ссылкам программа "
-               "не пишет)";
-    }
+    void aJournalThatCannotBeWrittenStopsTheProgram_data() { addJournalFaultRows(); }
     void aJournalThatCannotBeWrittenStopsTheProgram() {
         QFETCH(bool, folder);
         QFETCH(QString, reason);
         TempCwd dir;
-        if (folder)
-            QVERIFY(QDir(dir.path()).mkdir("Res.txt"));
-        else
-            QVERIFY(QFile::link("/dev/full", dir.file("Res.txt")));
+        QVERIFY(plantJournalFault(folder, dir.path()));
         ScopedDialogs d;
         TestFrame f;
         registerScreens(f);
