@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
@@ -56,6 +57,12 @@ void showWhole(QWidget* window);
 void clickAt(QWidget* window, QPoint place);
 // A click in the middle of where the control lies on its window.
 void clickOver(QWidget* control);
+// A press at one place of a window and its release at another.
+void pressAndRelease(QWidget* window, QPoint press, QPoint release);
+// A place `inset` pixels inside an edge of the rectangle (outside for a
+// negative inset), halfway along it; the edge is "top", "bottom", "left" or
+// "right".
+QPoint nearEdge(const QRect& r, const QString& edge, int inset);
 
 // Answers the next modal dialog the way a user would, once it is shown.
 void whenModal(std::function<void(QWidget*)> answer, int timeoutMs = 5000);

@@ -165,18 +165,7 @@ private slots:
         Session s;
         exam::Form2* f = s.form();
         const QRect box = f->Text2[index]->geometry();
-        auto at = [&](int inset) {
-            const QPoint c = box.center();
-            if (edge == "top")
-                return QPoint(c.x(), box.top() + inset);
-            if (edge == "bottom")
-                return QPoint(c.x(), box.bottom() - inset);
-            if (edge == "left")
-                return QPoint(box.left() + inset, c.y());
-            return QPoint(box.right() - inset, c.y());
-        };
-        QTest::mousePress(f->windowHandle(), Qt::LeftButton, {}, at(3));
-        QTest::mouseRelease(f->windowHandle(), Qt::LeftButton, {}, at(releaseInset));
+        pressAndRelease(f, nearEdge(box, edge, 3), nearEdge(box, edge, releaseInset));
         QCOMPARE(f->Timer1->isActive(), answered);
         QCOMPARE(f->wybrano.isEmpty(), !answered);
         if (answered)
