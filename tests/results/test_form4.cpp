@@ -5,6 +5,7 @@
 #include "support/journal_faults.h"
 #include "support/quiz_test.h"
 #include "support/scripted_dialogs.h"
+#include "support/stand_in.h"
 #include "testing/modul1.h"
 
 #include <QApplication>
@@ -26,19 +27,14 @@ namespace {
 const QDateTime kMoment(QDate(2026, 12, 21), QTime(14, 5, 9));
 const QString kMomentText = QStringLiteral("21.12.2026 14:05:09");
 
-// The title screen as far as the results screen sees it: it is shown.
-int titlesShown = 0;
-class Title : public app::Screen {
-public:
-    explicit Title(app::Frame& f)
-        : Screen(f, ScreenId::Form1, QString(), {300, 200}) {}
-    void load() override { ++titlesShown; }
-    void unload() override { frame().release(ScreenId::Form1); }
-};
-
+// The title screen is a stand-in: the results screen only shows it.
 void registerScreens(app::Frame& f) {
-    f.registerScreen(ScreenId::Form1, [](app::Frame& fr) { return new Title(fr); });
+    registerStandIn(f, ScreenId::Form1);
     f.registerScreen(ScreenId::Form4, [](app::Frame& fr) { return new Form4(fr); });
+}
+
+int titlesShown() {
+    return screenEvents().count("load Form1");
 }
 
 Form4* visit(app::Frame& f) {
@@ -85,7 +81,7 @@ class TestForm4 : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        titlesShown = 0;
+        clearScreenEvents();
         platform::setClock([] { return kMoment; });
         setRecord(Variant::text("Иванов Пётр"), QStringLiteral("5А"), Variant::integer(86), 16);
         Модуль1::data = QDateTime();
@@ -194,7 +190,7 @@ private slots:
             clickOver(s->Image2);
         else
             s->close();
-        QCOMPARE(titlesShown, 1);
+        QCOMPARE(titlesShown(), 1);
         QVERIFY(f.instance(ScreenId::Form1) && f.instance(ScreenId::Form1)->isVisible());
         QVERIFY(!f.instance(ScreenId::Form4));
         flushDeletes();
@@ -210,7 +206,7 @@ private slots:
         QPointer<Form4> s = visit(f);
         clickOver(s->Image1);
         QCOMPARE(f.exits, QList<int>{0});
-        QCOMPARE(titlesShown, 0);
+        QCOMPARE(titlesShown(), 0);
         QVERIFY(s.isNull() || !s->isVisible());
         flushDeletes();
         QVERIFY(s.isNull());
@@ -277,7 +273,7 @@ private slots:
         QCOMPARE(f.exits, QList<int>{1});
         QVERIFY(watch.journalAtShow.isEmpty()); // never displayed
         QVERIFY(!f.instance(ScreenId::Form4));
-        QCOMPARE(titlesShown, 0);
+        QCOMPARE(titlesShown(), 0);
         QCOMPARE(QFileInfo(dir.file("Res.txt")).isDir(), folder);
     }
 

@@ -1,6 +1,7 @@
 #include "platform/messagebox.h"
 #include "support/quiz_test.h"
 #include "support/scripted_dialogs.h"
+#include "support/stand_in.h"
 #include "title/form3.h"
 #include "title_support.h"
 
@@ -48,8 +49,7 @@ const QString kDefaultPhone = QStringLiteral("+7 (000) 000-00-00");
 
 void registerScreens(TestFrame& f) {
     f.registerScreen(ScreenId::Form3, [](app::Frame& fr) { return new Form3(fr); });
-    f.registerScreen(ScreenId::Form2,
-                     [](app::Frame& fr) { return new Probe(fr, ScreenId::Form2, std::nullopt); });
+    registerStandIn(f, ScreenId::Form2);
 }
 
 Form3* shownForm3(TestFrame& f) {
@@ -94,7 +94,7 @@ class TestForm3 : public QObject {
 private slots:
     void initTestCase() { sandbox.emplace(); }
     void init() {
-        events().clear();
+        clearScreenEvents();
         SettingsSandbox::clear();
     }
 
@@ -111,7 +111,7 @@ private slots:
         QVERIFY(form->Label1->isEnabled());
         QVERIFY(form->parol.isEmpty());
         QVERIFY(form->powtor.isEmpty());
-        QCOMPARE(events(), QStringList{});
+        QCOMPARE(screenEvents(), QStringList{});
     }
 
     void whatTheMouseRestsOn_data() {
@@ -148,7 +148,7 @@ private slots:
             clickOver(form->Image5);
         else
             form->close();
-        QCOMPARE(events(),
+        QCOMPARE(screenEvents(),
                  (QStringList{"unload Form3", "load Form2", "displayed during load: Form3"}));
         QVERIFY(!f.instance(ScreenId::Form3));
         flushDeletes();
@@ -162,7 +162,7 @@ private slots:
         QPointer<Form3> form = shownForm3(f);
         clickOver(form->Image1);
         QCOMPARE(f.exits, QList<int>{0});
-        QCOMPARE(events(), QStringList{}); // no unload, no test screen
+        QCOMPARE(screenEvents(), QStringList{}); // no unload, no test screen
         flushDeletes();
         QVERIFY(form.isNull());
     }
@@ -303,7 +303,7 @@ private slots:
         clickLabel1(form);
         QCOMPARE(d->asked.size(), 1); // no dialog: a scripted one would have failed the test
         QCOMPARE(form->Text2->text(), kInstructions + kDefaultPhone + "!");
-        QCOMPARE(events(), QStringList{});
+        QCOMPARE(screenEvents(), QStringList{});
     }
 
     void thePasswordOfTheSettings() {
@@ -380,7 +380,7 @@ private slots:
         QVERIFY(isLocked(form));
         QVERIFY(form->parol.isEmpty());
         QVERIFY(f.exits.isEmpty());
-        QCOMPARE(events(), QStringList{});
+        QCOMPARE(screenEvents(), QStringList{});
 
         // Once the file is mended, the next click asks for the password.
         SettingsSandbox::clear();

@@ -1,67 +1,15 @@
 #pragma once
-// What the tests of the title and about screens share: stand-ins for the
-// screens they hand over to, typing as the keyboard does, and a settings
-// sandbox.
+// What the tests of the title and about screens share: typing as the
+// keyboard does, and a settings sandbox.
 
-#include "app/frame.h"
-
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPoint>
 #include <QSettings>
-#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
-#include <optional>
 
 namespace titletest {
-
-inline QString name(app::ScreenId id) {
-    return QStringLiteral("Form%1").arg(int(id) + 1);
-}
-
-// What the stand-in screens and the recording screens saw, in order.
-inline QStringList& events() {
-    static QStringList list;
-    return list;
-}
-
-// A stand-in for a screen that the screens under test hand over to.
-class Probe : public app::Screen {
-public:
-    Probe(app::Frame& f, app::ScreenId id, std::optional<app::ScreenId> next)
-        : Screen(f, id, name(id), {300, 200})
-        , next_(next) {}
-    void load() override {
-        events() << QStringLiteral("load ") + name(id());
-        // The screen that leads here must still be displayed while this one loads.
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != this && w->isVisible())
-                if (auto* s = qobject_cast<app::Screen*>(w))
-                    events() << QStringLiteral("displayed during load: ") + name(s->id());
-    }
-    void unload() override {
-        events() << QStringLiteral("unload ") + name(id());
-        frame().release(id());
-        if (next_)
-            frame().show(*next_);
-    }
-
-private:
-    std::optional<app::ScreenId> next_;
-};
-
-// The screen under test, with its unload recorded before it runs.
-template <class Form> class Recording : public Form {
-public:
-    using Form::Form;
-    void unload() override {
-        events() << QStringLiteral("unload ") + name(this->id());
-        Form::unload();
-    }
-};
 
 // Types text key by key; QTest::keyClicks loses letters beyond Latin-1.
 inline void typeText(QWidget* widget, const QString& text) {
