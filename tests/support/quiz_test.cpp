@@ -86,6 +86,11 @@ QPoint nearEdge(const QRect& r, const QString& edge, int inset) {
     return {r.right() - inset, c.y()};
 }
 
+void typeText(QWidget* widget, const QString& text) {
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 void whenModal(std::function<void(QWidget*)> answer, int timeoutMs) {
     auto* timer = new QTimer;
     auto started = std::make_shared<int>(0);

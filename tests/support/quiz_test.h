@@ -64,6 +64,9 @@ void pressAndRelease(QWidget* window, QPoint press, QPoint release);
 // "right".
 QPoint nearEdge(const QRect& r, const QString& edge, int inset);
 
+// Types text key by key; QTest::keyClicks loses letters beyond Latin-1.
+void typeText(QWidget* widget, const QString& text);
+
 // Answers the next modal dialog the way a user would, once it is shown.
 void whenModal(std::function<void(QWidget*)> answer, int timeoutMs = 5000);
 

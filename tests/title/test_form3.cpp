@@ -1,9 +1,9 @@
 #include "platform/messagebox.h"
 #include "support/quiz_test.h"
 #include "support/scripted_dialogs.h"
+#include "support/settings_sandbox.h"
 #include "support/stand_in.h"
 #include "title/form3.h"
-#include "title_support.h"
 
 #include <QDialogButtonBox>
 #include <QInputDialog>
@@ -12,11 +12,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <sodium.h>
 
 using app::ScreenId;
 using namespace quiztest;
-using namespace titletest;
 
 namespace {
 
@@ -59,16 +57,6 @@ Form3* shownForm3(TestFrame& f) {
 
 void clickLabel1(Form3* form) {
     clickOver(form->Label1);
-}
-
-QByteArray quickHash(const QString& password) {
-    char out[crypto_pwhash_STRBYTES];
-    const QByteArray bytes = password.toUtf8();
-    if (sodium_init() < 0 ||
-        crypto_pwhash_str(out, bytes.constData(), bytes.size(), crypto_pwhash_OPSLIMIT_MIN,
-                          crypto_pwhash_MEMLIMIT_MIN) != 0)
-        return QByteArray();
-    return QByteArray(out);
 }
 
 bool isPasswordPrompt(const Asked& a) {
