@@ -58,15 +58,6 @@ void answerRegistration(const QString& name, const QString& klass, Registration&
     });
 }
 
-// The screen in a slot if it is displayed, made whole to be clicked on.
-template <class T> T* shown(app::Frame& f, ScreenId id) {
-    auto* s = qobject_cast<T*>(f.instance(id));
-    if (!s || !s->isVisible())
-        return nullptr;
-    showWhole(s);
-    return s;
-}
-
 // Answers all 16 questions right, driving the feedback tick directly.
 void answerEverythingRight(exam::Form2* test) {
     for (int p = 1; p <= 16; ++p) {

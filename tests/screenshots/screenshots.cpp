@@ -79,13 +79,6 @@ public:
     }
 };
 
-template <class T> T* shown(app::Frame& f, ScreenId id) {
-    auto* s = qobject_cast<T*>(f.instance(id));
-    if (s)
-        showWhole(s);
-    return s;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {

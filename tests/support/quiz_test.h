@@ -51,6 +51,15 @@ QByteArray bankBytes(int questions, const QByteArray& lineEnd = "\r\n");
 // The window restored and made as large as its artwork, so that every control
 // lies inside it; the offscreen platform does not enlarge a maximised window.
 void showWhole(QWidget* window);
+// The screen in a slot if it is displayed, made whole to be clicked on; null
+// if the slot is empty, its screen is not displayed or is of another class.
+template <class T> T* shown(app::Frame& f, app::ScreenId id) {
+    auto* s = qobject_cast<T*>(f.instance(id));
+    if (!s || !s->isVisible())
+        return nullptr;
+    showWhole(s);
+    return s;
+}
 
 // A click at a place of a window, delivered by the window to whatever
 // control lies there, as a mouse click is.
