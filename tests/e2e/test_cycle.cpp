@@ -76,7 +76,7 @@ private slots:
     // The program's own set-up, its real dialogs among it.
     void initTestCase() { app::prepareApplication(); }
     void init() {
-        platform::setClock([] { return QDateTime(QDate(2026, 12, 21), QTime(14, 5, 9)); });
+        platform::setClock([] { return kMoment; });
     }
     void cleanup() { platform::setClock({}); }
 

@@ -24,9 +24,6 @@ Q_DECLARE_METATYPE(platform::Variant)
 
 namespace {
 
-const QDateTime kMoment(QDate(2026, 12, 21), QTime(14, 5, 9));
-const QString kMomentText = QStringLiteral("21.12.2026 14:05:09");
-
 // The title screen is a stand-in: the results screen only shows it.
 void registerScreens(app::Frame& f) {
     registerStandIn(f, ScreenId::Form1);

@@ -16,8 +16,7 @@ using results::journalLine;
 Q_DECLARE_METATYPE(platform::Variant)
 
 namespace {
-const QDateTime kMoment(QDate(2026, 12, 21), QTime(14, 5, 9));
-const QString kRest = QStringLiteral("21.12.2026 14:05:09\tочки:  86");
+const QString kRest = kMomentText + QStringLiteral("\tочки:  86");
 } // namespace
 
 class TestJournal : public QObject {

@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
     settings.removeRecursively();
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.filePath("user")));
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(settings.filePath("system")));
-    platform::setClock([] { return QDateTime(QDate(2026, 12, 21), QTime(14, 5, 9)); });
+    platform::setClock([] { return kMoment; });
     platform::setRandom(std::make_unique<ScriptedRandom>());
     auto owned = std::make_unique<SavingDialogs>();
     SavingDialogs* dialogs = owned.get();

@@ -5,6 +5,7 @@
 #include "app/frame.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -15,6 +16,10 @@
 class QWidget;
 
 namespace quiztest {
+
+// The moment the tests fix the clock at, and its text as the program shows it.
+inline const QDateTime kMoment(QDate(2026, 12, 21), QTime(14, 5, 9));
+inline const QString kMomentText = QStringLiteral("21.12.2026 14:05:09");
 
 // Makes a fresh temporary directory the current one for its lifetime.
 class TempCwd {
