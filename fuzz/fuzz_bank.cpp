@@ -12,6 +12,7 @@
 
 #include "platform/error.h"
 #include "platform/fieldreader.h"
+#include "support/trickle.h"
 #include "testing/bank.h"
 
 #include <QBuffer>
@@ -22,7 +23,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -32,32 +32,6 @@ constexpr int kFields = exam::kQuestions * exam::kFieldsPerQuestion;
     std::fprintf(stderr, "fuzz_bank: %s %s\n", what, qPrintable(detail));
     std::abort();
 }
-
-// A device that hands out at most `step` bytes a read.
-class Trickle : public QIODevice {
-public:
-    Trickle(const QByteArray& bytes, qint64 step)
-        : bytes_(bytes)
-        , step_(step) {}
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override {
-        return bytes_.size() - pos_ + QIODevice::bytesAvailable();
-    }
-
-protected:
-    qint64 readData(char* out, qint64 max) override {
-        const qint64 n = std::min({max, step_, bytes_.size() - pos_});
-        std::memcpy(out, bytes_.constData() + pos_, static_cast<std::size_t>(n));
-        pos_ += n;
-        return n;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    QByteArray bytes_;
-    qint64 step_;
-    qint64 pos_ = 0;
-};
 
 platform::FieldsRead readAll(QIODevice& device) {
     if (!device.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
@@ -145,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // one in some eight reads, as each read costs the reader a buffer of its
     // full chunk.
     const auto n = static_cast<qint64>(size);
-    Trickle trickle(bytes, std::max<qint64>(1 + n % 16, n / 8));
+    quiztest::Trickle trickle(bytes, std::max<qint64>(1 + n % 16, n / 8));
     if (!same(whole, readAll(trickle)))
         finding("the fields depend on how the bytes arrive");
 

@@ -1,11 +1,11 @@
 #include "app/frame.h"
 #include "support/quiz_test.h"
 #include "support/scripted_dialogs.h"
+#include "support/stand_in.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -16,56 +16,31 @@ using namespace quiztest;
 
 namespace {
 
-// What the probe screens saw, across instances.
-struct Journal {
-    QStringList events;
-    int created = 0;
+// What the stand-ins are to do during their load, as a test sets it.
+struct DuringLoad {
     bool failLoad = false;
     bool closeTheClosingScreenDuringLoad = false;
 };
-Journal journal;
+DuringLoad duringLoad;
 
-class Probe : public app::Screen {
-public:
-    Probe(app::Frame& f, ScreenId id, std::optional<ScreenId> next, QSize size = {300, 200})
-        : Screen(f, id, QStringLiteral("Probe%1").arg(int(id)), size), next_(next) {
-        ++journal.created;
-        serial = journal.created;
+void doDuringLoad(StandIn& s) {
+    if (duringLoad.failLoad && s.id() == ScreenId::Form2)
+        throw platform::QuizError(QStringLiteral("Файл «wopros2.txt» не найден."));
+    if (!duringLoad.closeTheClosingScreenDuringLoad)
+        return;
+    for (app::Screen* w : s.othersDisplayed()) {
+        // Its close button, as the window system delivers it.
+        QCloseEvent close;
+        QCoreApplication::sendEvent(w->windowHandle(), &close);
+        if (w->isVisible() && w->windowHandle()->isVisible() && w->windowHandle()->handle())
+            screenEvents() << QStringLiteral("still displayed: ") + screenName(w->id());
     }
-    void load() override {
-        journal.events << QStringLiteral("load %1 #%2").arg(int(id())).arg(serial);
-        if (journal.failLoad && id() == ScreenId::Form2)
-            throw platform::QuizError(QStringLiteral("Файл «wopros2.txt» не найден."));
-        // The screen that leads here is still displayed while this one loads.
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w == this || !w->isVisible())
-                continue;
-            journal.events << QStringLiteral("visible during load: %1").arg(w->windowTitle());
-            if (!journal.closeTheClosingScreenDuringLoad)
-                continue;
-            // Its close button, as the window system delivers it.
-            QCloseEvent close;
-            QCoreApplication::sendEvent(w->windowHandle(), &close);
-            if (w->isVisible() && w->windowHandle()->isVisible() && w->windowHandle()->handle())
-                journal.events << QStringLiteral("still displayed: %1").arg(w->windowTitle());
-        }
-    }
-    void unload() override {
-        journal.events << QStringLiteral("unload %1").arg(int(id()));
-        frame().release(id());
-        if (next_)
-            frame().show(*next_);
-    }
-    int serial = 0;
-
-private:
-    std::optional<ScreenId> next_;
-};
+}
 
 void registerCycle(app::Frame& f) {
-    f.registerScreen(ScreenId::Form1, [](app::Frame& fr) { return new Probe(fr, ScreenId::Form1, std::nullopt); });
-    f.registerScreen(ScreenId::Form2, [](app::Frame& fr) { return new Probe(fr, ScreenId::Form2, ScreenId::Form4); });
-    f.registerScreen(ScreenId::Form4, [](app::Frame& fr) { return new Probe(fr, ScreenId::Form4, ScreenId::Form2); });
+    registerStandIn(f, ScreenId::Form1, std::nullopt, doDuringLoad);
+    registerStandIn(f, ScreenId::Form2, ScreenId::Form4, doDuringLoad);
+    registerStandIn(f, ScreenId::Form4, ScreenId::Form2, doDuringLoad);
 }
 
 } // namespace
@@ -73,7 +48,10 @@ void registerCycle(app::Frame& f) {
 class TestFrameBehaviour : public QObject {
     Q_OBJECT
 private slots:
-    void init() { journal = Journal{}; }
+    void init() {
+        clearScreenEvents();
+        duringLoad = DuringLoad{};
+    }
 
     void showingCreatesLoadsThenDisplaysMaximised() {
         TestFrame f;
@@ -85,10 +63,12 @@ private slots:
         QVERIFY(s->windowState() & Qt::WindowMaximized);
         QVERIFY(!s->isModal());
         QCOMPARE(s->parentWidget(), nullptr);
-        QCOMPARE(journal.events, QStringList{"load 1 #1"});
+        QCOMPARE(screenEvents(), QStringList{"load Form2"});
+        QCOMPARE(static_cast<StandIn*>(s)->serial, 1);
         // A second show of a filled slot reuses its instance: no new load.
         f.show(ScreenId::Form2);
-        QCOMPARE(journal.created, 1);
+        QCOMPARE(StandIn::made(), 1);
+        QCOMPARE(screenEvents(), QStringList{"load Form2"});
     }
 
     void closeHandsOverAndTheNextShowingIsFresh() {
@@ -102,14 +82,14 @@ private slots:
         QVERIFY(f.instance(ScreenId::Form4));
         QVERIFY(!f.instance(ScreenId::Form2));
         // The next screen loaded while the closing one was still displayed.
-        QVERIFY(journal.events.contains("visible during load: Probe1"));
+        QVERIFY(screenEvents().contains("displayed during load: Form2"));
         // Form4 leads back to Form2: a fresh instance whose load runs again.
         f.instance(ScreenId::Form4)->close(); // the window's close button
         flushDeletes();
-        auto* again = static_cast<Probe*>(f.instance(ScreenId::Form2));
+        auto* again = static_cast<StandIn*>(f.instance(ScreenId::Form2));
         QVERIFY(again);
         QCOMPARE(again->serial, 3);
-        QCOMPARE(journal.events.filter(QRegularExpression("^load 1")).size(), 2);
+        QCOMPARE(screenEvents().count("load Form2"), 2);
         QVERIFY(f.exits.isEmpty());
     }
 
@@ -120,11 +100,11 @@ private slots:
         registerCycle(f);
         f.show(ScreenId::Form2);
         QPointer<app::Screen> closing = f.instance(ScreenId::Form2);
-        journal.closeTheClosingScreenDuringLoad = true;
+        duringLoad.closeTheClosingScreenDuringLoad = true;
         closing->closeScreen();
-        QVERIFY(journal.events.contains("still displayed: Probe1"));
-        QCOMPARE(journal.events.filter("unload").size(), 1);
-        QCOMPARE(journal.events.filter(QRegularExpression("^load 3")).size(), 1);
+        QVERIFY(screenEvents().contains("still displayed: Form2"));
+        QCOMPARE(screenEvents().filter("unload").size(), 1);
+        QCOMPARE(screenEvents().count("load Form4"), 1);
         flushDeletes();
         QVERIFY(closing.isNull());
         QVERIFY(f.instance(ScreenId::Form4)->isVisible());
@@ -140,7 +120,7 @@ private slots:
         QVERIFY(!s->isVisible());
         flushDeletes();
         QVERIFY(s.isNull());
-        QVERIFY(journal.events.filter("unload").isEmpty());
+        QVERIFY(screenEvents().filter("unload").isEmpty());
         QCOMPARE(f.exits, QList<int>{0});
         f.show(ScreenId::Form4); // nothing runs any more
         QVERIFY(!f.instance(ScreenId::Form4));
@@ -151,7 +131,7 @@ private slots:
         registerCycle(f);
         f.show(ScreenId::Form1);
         f.instance(ScreenId::Form1)->close();
-        QCOMPARE(journal.events, (QStringList{"load 0 #1", "unload 0"}));
+        QCOMPARE(screenEvents(), (QStringList{"load Form1", "unload Form1"}));
         QCOMPARE(f.exits, QList<int>{0});
         QVERIFY(f.ended());
     }
@@ -160,7 +140,7 @@ private slots:
         ScopedDialogs d;
         TestFrame f;
         registerCycle(f);
-        journal.failLoad = true;
+        duringLoad.failLoad = true;
         f.show(ScreenId::Form4);
         QPointer<app::Screen> results = f.instance(ScreenId::Form4);
         results->closeScreen(); // Form2 loads inside and fails
@@ -171,7 +151,7 @@ private slots:
         flushDeletes();
         QVERIFY(results.isNull());
         // The failed screen was never displayed.
-        QVERIFY(journal.events.filter("visible during load: Probe1").isEmpty());
+        QVERIFY(!screenEvents().contains("displayed during load: Form2"));
     }
 
     void aScreenThatCannotBeBuiltFailsTheSameWay() {
@@ -216,7 +196,7 @@ private slots:
     void centring() {
         QFETCH(QSize, size);
         TestFrame f;
-        Probe p(f, ScreenId::Form3, std::nullopt, size);
+        StandIn p(f, ScreenId::Form3, std::nullopt, {}, size);
         p.centre();
         const QRect screen = p.screen()->geometry();
         const float left = (screen.width() * 15.0f - size.width() * 15.0f) / 2.0f;

@@ -58,15 +58,6 @@ void answerRegistration(const QString& name, const QString& klass, Registration&
     });
 }
 
-// The screen in a slot if it is displayed, made whole to be clicked on.
-template <class T> T* shown(app::Frame& f, ScreenId id) {
-    auto* s = qobject_cast<T*>(f.instance(id));
-    if (!s || !s->isVisible())
-        return nullptr;
-    showWhole(s);
-    return s;
-}
-
 // Answers all 16 questions right, driving the feedback tick directly.
 void answerEverythingRight(exam::Form2* test) {
     for (int p = 1; p <= 16; ++p) {
@@ -85,7 +76,7 @@ private slots:
     // The program's own set-up, its real dialogs among it.
     void initTestCase() { app::prepareApplication(); }
     void init() {
-        platform::setClock([] { return QDateTime(QDate(2026, 12, 21), QTime(14, 5, 9)); });
+        platform::setClock([] { return kMoment; });
     }
     void cleanup() { platform::setClock({}); }
 

@@ -61,19 +61,6 @@ struct Window {
     }
 };
 
-// A place `inset` pixels inside an edge of the rectangle (outside for a
-// negative inset), halfway along it.
-QPoint nearEdge(const QRect& r, const QString& edge, int inset) {
-    const QPoint c = r.center();
-    if (edge == "top")
-        return {c.x(), r.top() + inset};
-    if (edge == "bottom")
-        return {c.x(), r.bottom() - inset};
-    if (edge == "left")
-        return {r.left() + inset, c.y()};
-    return {r.right() - inset, c.y()};
-}
-
 } // namespace
 
 class TestWidgets : public QObject {
@@ -113,9 +100,8 @@ private slots:
         QWidget* c = w.control(control);
         QSignalSpy spy(c, SIGNAL(clicked()));
         const QRect place = c->geometry();
-        QTest::mousePress(w.window.windowHandle(), Qt::LeftButton, {}, nearEdge(place, edge, pressInset));
-        QTest::mouseRelease(w.window.windowHandle(), Qt::LeftButton, {},
-                            nearEdge(place, edge, releaseInset));
+        pressAndRelease(&w.window, nearEdge(place, edge, pressInset),
+                        nearEdge(place, edge, releaseInset));
         QCOMPARE(spy.count(), clicked ? 1 : 0);
     }
 

@@ -2,8 +2,10 @@
 #include "platform/codec.h"
 #include "platform/services.h"
 #include "results/form4.h"
+#include "support/journal_faults.h"
 #include "support/quiz_test.h"
 #include "support/scripted_dialogs.h"
+#include "support/stand_in.h"
 #include "testing/modul1.h"
 
 #include <QApplication>
@@ -22,22 +24,14 @@ Q_DECLARE_METATYPE(platform::Variant)
 
 namespace {
 
-const QDateTime kMoment(QDate(2026, 12, 21), QTime(14, 5, 9));
-const QString kMomentText = QStringLiteral("21.12.2026 14:05:09");
-
-// The title screen as far as the results screen sees it: it is shown.
-int titlesShown = 0;
-class Title : public app::Screen {
-public:
-    explicit Title(app::Frame& f)
-        : Screen(f, ScreenId::Form1, QString(), {300, 200}) {}
-    void load() override { ++titlesShown; }
-    void unload() override { frame().release(ScreenId::Form1); }
-};
-
+// The title screen is a stand-in: the results screen only shows it.
 void registerScreens(app::Frame& f) {
-    f.registerScreen(ScreenId::Form1, [](app::Frame& fr) { return new Title(fr); });
+    registerStandIn(f, ScreenId::Form1);
     f.registerScreen(ScreenId::Form4, [](app::Frame& fr) { return new Form4(fr); });
+}
+
+int titlesShown() {
+    return screenEvents().count("load Form1");
 }
 
 Form4* visit(app::Frame& f) {
@@ -84,7 +78,7 @@ class TestForm4 : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        titlesShown = 0;
+        clearScreenEvents();
         platform::setClock([] { return kMoment; });
         setRecord(Variant::text("Иванов Пётр"), QStringLiteral("5А"), Variant::integer(86), 16);
         Модуль1::data = QDateTime();
@@ -193,7 +187,7 @@ private slots:
             clickOver(s->Image2);
         else
             s->close();
-        QCOMPARE(titlesShown, 1);
+        QCOMPARE(titlesShown(), 1);
         QVERIFY(f.instance(ScreenId::Form1) && f.instance(ScreenId::Form1)->isVisible());
         QVERIFY(!f.instance(ScreenId::Form4));
         flushDeletes();
@@ -209,7 +203,7 @@ private slots:
         QPointer<Form4> s = visit(f);
         clickOver(s->Image1);
         QCOMPARE(f.exits, QList<int>{0});
-        QCOMPARE(titlesShown, 0);
+        QCOMPARE(titlesShown(), 0);
         QVERIFY(s.isNull() || !s->isVisible());
         flushDeletes();
         QVERIFY(s.isNull());
@@ -252,23 +246,12 @@ private slots:
                                 lineOf("Оля", "6Б", "21.12.2026 14:25:10", "41"));
     }
 
-    void aJournalThatCannotBeWrittenStopsTheProgram_data() {
-        QTest::addColumn<bool>("folder");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("a folder named Res.txt") << true << "под этим именем лежит папка, а не файл";
-        QTest::newRow("a link under the name, here to the full disk")
-            << false
-            << "под этим именем лежит символическая ссылка, а не файл (по ссылкам программа "
-               "не пишет)";
-    }
+    void aJournalThatCannotBeWrittenStopsTheProgram_data() { addJournalFaultRows(); }
     void aJournalThatCannotBeWrittenStopsTheProgram() {
         QFETCH(bool, folder);
         QFETCH(QString, reason);
         TempCwd dir;
-        if (folder)
-            QVERIFY(QDir(dir.path()).mkdir("Res.txt"));
-        else
-            QVERIFY(QFile::link("/dev/full", dir.file("Res.txt")));
+        QVERIFY(plantJournalFault(folder, dir.path()));
         ScopedDialogs d;
         TestFrame f;
         registerScreens(f);
@@ -287,7 +270,7 @@ private slots:
         QCOMPARE(f.exits, QList<int>{1});
         QVERIFY(watch.journalAtShow.isEmpty()); // never displayed
         QVERIFY(!f.instance(ScreenId::Form4));
-        QCOMPARE(titlesShown, 0);
+        QCOMPARE(titlesShown(), 0);
         QCOMPARE(QFileInfo(dir.file("Res.txt")).isDir(), folder);
     }
 
@@ -314,12 +297,6 @@ private slots:
         registerScreens(f);
         Form4* s = visit(f);
         const QImage screen = s->grab().toImage();
-        // To look at the screen: the client area as designed, and as maximised.
-        if (qEnvironmentVariableIsSet("QUIZ_SCREENSHOT_DIR")) {
-            const QString dir = qEnvironmentVariable("QUIZ_SCREENSHOT_DIR");
-            screen.save(dir + QStringLiteral("/form4.png"));
-            s->grab(QRect(0, 0, 1024, 768)).save(dir + QStringLiteral("/form4-maximised.png"));
-        }
         const QImage artwork = s->Image3->rendered();
         const QList<QPoint> throughAreasAndLabels{
             s->Image2->geometry().center(), s->Image1->geometry().center(),

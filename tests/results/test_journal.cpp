@@ -1,6 +1,7 @@
 #include "platform/codec.h"
 #include "platform/error.h"
 #include "results/journal.h"
+#include "support/journal_faults.h"
 #include "support/quiz_test.h"
 
 #include <QDir>
@@ -15,8 +16,7 @@ using results::journalLine;
 Q_DECLARE_METATYPE(platform::Variant)
 
 namespace {
-const QDateTime kMoment(QDate(2026, 12, 21), QTime(14, 5, 9));
-const QString kRest = QStringLiteral("21.12.2026 14:05:09\tочки:  86");
+const QString kRest = kMomentText + QStringLiteral("\tочки:  86");
 } // namespace
 
 class TestJournal : public QObject {
@@ -121,23 +121,12 @@ private slots:
                                 "Оля\t5А\t21.12.2026 14:06:24\tочки:  41\r\n"));
     }
 
-    void aJournalThatCannotBeWrittenKeepsTheLineInTheMessage_data() {
-        QTest::addColumn<bool>("folder");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("a folder named Res.txt") << true << "под этим именем лежит папка, а не файл";
-        QTest::newRow("a link under the name, here to the full disk")
-            << false
-            << "под этим именем лежит символическая ссылка, а не файл (по ссылкам программа "
-               "не пишет)";
-    }
+    void aJournalThatCannotBeWrittenKeepsTheLineInTheMessage_data() { addJournalFaultRows(); }
     void aJournalThatCannotBeWrittenKeepsTheLineInTheMessage() {
         QFETCH(bool, folder);
         QFETCH(QString, reason);
         TempCwd dir;
-        if (folder)
-            QVERIFY(QDir(dir.path()).mkdir("Res.txt"));
-        else
-            QVERIFY(QFile::link("/dev/full", dir.file("Res.txt")));
+        QVERIFY(plantJournalFault(folder, dir.path()));
         QString message;
         try {
             appendJournalLine(Variant::text("Иванов Пётр"), QStringLiteral("5А"), kMoment,

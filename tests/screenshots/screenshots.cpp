@@ -79,13 +79,6 @@ public:
     }
 };
 
-template <class T> T* shown(app::Frame& f, ScreenId id) {
-    auto* s = qobject_cast<T*>(f.instance(id));
-    if (s)
-        showWhole(s);
-    return s;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -105,7 +98,7 @@ int main(int argc, char** argv) {
     settings.removeRecursively();
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.filePath("user")));
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(settings.filePath("system")));
-    platform::setClock([] { return QDateTime(QDate(2026, 12, 21), QTime(14, 5, 9)); });
+    platform::setClock([] { return kMoment; });
     platform::setRandom(std::make_unique<ScriptedRandom>());
     auto owned = std::make_unique<SavingDialogs>();
     SavingDialogs* dialogs = owned.get();

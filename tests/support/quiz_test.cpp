@@ -70,6 +70,27 @@ void clickOver(QWidget* control) {
     clickAt(window, control->mapTo(window, control->rect().center()));
 }
 
+void pressAndRelease(QWidget* window, QPoint press, QPoint release) {
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, press);
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, release);
+}
+
+QPoint nearEdge(const QRect& r, const QString& edge, int inset) {
+    const QPoint c = r.center();
+    if (edge == "top")
+        return {c.x(), r.top() + inset};
+    if (edge == "bottom")
+        return {c.x(), r.bottom() - inset};
+    if (edge == "left")
+        return {r.left() + inset, c.y()};
+    return {r.right() - inset, c.y()};
+}
+
+void typeText(QWidget* widget, const QString& text) {
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 void whenModal(std::function<void(QWidget*)> answer, int timeoutMs) {
     auto* timer = new QTimer;
     auto started = std::make_shared<int>(0);

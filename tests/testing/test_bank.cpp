@@ -2,6 +2,7 @@
 #include "platform/error.h"
 #include "platform/fieldreader.h"
 #include "support/quiz_test.h"
+#include "support/trickle.h"
 #include "testing/bank.h"
 
 #include <QBuffer>
@@ -26,15 +27,6 @@ QStringList expectedRow(int n) {
             QStringLiteral("Ответ %1.4").arg(n), QString::number((n - 1) % 4 + 1),
             QString::number(n % 6 + 3)};
 }
-
-// A device that hands out one byte a read, as a pipe may.
-class Trickle : public QBuffer {
-public:
-    using QBuffer::QBuffer;
-
-protected:
-    qint64 readData(char* data, qint64 max) override { return QBuffer::readData(data, qMin<qint64>(max, 1)); }
-};
 
 // Text as UTF-16 with its byte-order mark.
 QByteArray utf16(const QString& text, QSysInfo::Endian order) {
@@ -214,7 +206,8 @@ private slots:
     }
 
     void readsNoFurtherThanItNeeds() {
-        // A device that fails once anything past the 112th field's chunk is asked for.
+        // A bank followed by ten megabytes: the reader stops within its first
+        // chunk, once it has the 112 fields.
         QByteArray bytes = bankBytes(16) + QByteArray(10 * 1024 * 1024, 'x');
         QBuffer buffer(&bytes);
         QVERIFY(buffer.open(QIODevice::ReadOnly));
@@ -226,7 +219,7 @@ private slots:
     void aDeviceThatHandsOutOneByteAtATime() {
         // A byte-order mark, then bytes that are not UTF-8: the mark decides.
         QByteArray bytes = "\xEF\xBB\xBF" + QStringLiteral("Вопрос").toUtf8() + "\r\n\xFF\r\n";
-        Trickle device(&bytes);
+        Trickle device(bytes, 1);
         QVERIFY(device.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
         const platform::FieldsRead fr = platform::readFields(device, 112, "device");
         QCOMPARE(fr.encoding, platform::Encoding::Utf8);
@@ -244,7 +237,7 @@ private slots:
     void utf16IsSplitByCharacters() {
         QFETCH(QByteArray, bytes);
         // One byte a read, so that reads end inside characters too.
-        Trickle device(&bytes);
+        Trickle device(bytes, 1);
         QVERIFY(device.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
         const platform::FieldsRead fr = platform::readFields(device, 112, "device");
         QCOMPARE(fr.fields, (QStringList{"ЊЬ", "x", "Њ", "y"}));

@@ -2,6 +2,7 @@
 #include "support/quiz_test.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_random.h"
+#include "support/stand_in.h"
 #include "testing/form2.h"
 #include "testing/modul1.h"
 
@@ -14,24 +15,16 @@ using platform::Variant;
 
 namespace {
 
-// Stands in for the results screen: records the pupil record it finds.
+// What the stand-in for the results screen finds in the pupil record at its load.
 struct Seen {
-    int loads = 0;
     double ochki = -1;
     int werno = -1;
 };
 Seen seen;
 
-class ResultsProbe : public app::Screen {
-public:
-    explicit ResultsProbe(app::Frame& f) : Screen(f, ScreenId::Form4, "probe", {100, 100}) {}
-    void load() override {
-        ++seen.loads;
-        seen.ochki = Модуль1::ochki.toDouble();
-        seen.werno = Модуль1::werno;
-    }
-    void unload() override { frame().release(ScreenId::Form4); }
-};
+int resultsShown() {
+    return screenEvents().count("load Form4");
+}
 
 // The order 9, 1, 2, …, 8, 10, …, 16.
 const QList<int> kOrder{9, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16};
@@ -45,6 +38,7 @@ struct Session {
 
     explicit Session(const QByteArray& bank = bankBytes(16)) {
         seen = Seen{};
+        clearScreenEvents();
         if (!bank.isNull())
             writeFile("wopros2.txt", bank);
         dialogs->inputs << "Иванов Пётр" << "5А";
@@ -53,7 +47,10 @@ struct Session {
         random->values = ScriptedRandom::forOrder(kOrder);
         previousRandom = platform::setRandom(std::move(random));
         frame.registerScreen(ScreenId::Form2, [](app::Frame& f) { return new exam::Form2(f); });
-        frame.registerScreen(ScreenId::Form4, [](app::Frame& f) { return new ResultsProbe(f); });
+        registerStandIn(frame, ScreenId::Form4, std::nullopt, [](StandIn&) {
+            seen.ochki = Модуль1::ochki.toDouble();
+            seen.werno = Модуль1::werno;
+        });
         frame.show(ScreenId::Form2);
         if (form())
             showWhole(form());
@@ -165,18 +162,7 @@ private slots:
         Session s;
         exam::Form2* f = s.form();
         const QRect box = f->Text2[index]->geometry();
-        auto at = [&](int inset) {
-            const QPoint c = box.center();
-            if (edge == "top")
-                return QPoint(c.x(), box.top() + inset);
-            if (edge == "bottom")
-                return QPoint(c.x(), box.bottom() - inset);
-            if (edge == "left")
-                return QPoint(box.left() + inset, c.y());
-            return QPoint(box.right() - inset, c.y());
-        };
-        QTest::mousePress(f->windowHandle(), Qt::LeftButton, {}, at(3));
-        QTest::mouseRelease(f->windowHandle(), Qt::LeftButton, {}, at(releaseInset));
+        pressAndRelease(f, nearEdge(box, edge, 3), nearEdge(box, edge, releaseInset));
         QCOMPARE(f->Timer1->isActive(), answered);
         QCOMPARE(f->wybrano.isEmpty(), !answered);
         if (answered)
@@ -263,7 +249,7 @@ private slots:
         QCOMPARE(Модуль1::ochki.toDouble(), double(expected));
         QCOMPARE(f->Label3->text(), QStringLiteral(" %1").arg(expected));
         clickOver(f->Image3);
-        QCOMPARE(seen.loads, 1);
+        QCOMPARE(resultsShown(), 1);
         QCOMPARE(seen.werno, 8);
     }
 
@@ -355,7 +341,7 @@ private slots:
                  qPrintable(error));
         QVERIFY(!s.form());
         QCOMPARE(s.frame.exits, QList<int>{1});
-        QCOMPARE(seen.loads, 0);
+        QCOMPARE(resultsShown(), 0);
     }
 
     void leavingDuringThePauseKeepsTheAnswer_data() {
@@ -373,7 +359,7 @@ private slots:
             f->close();
         else
             clickOver(f->Image3);
-        QCOMPARE(seen.loads, 1);
+        QCOMPARE(resultsShown(), 1);
         QCOMPARE(seen.ochki, 6.0);
         QCOMPARE(seen.werno, 1);
         QTest::qWait(30); // no tick follows
@@ -384,7 +370,7 @@ private slots:
     void resultsBeforeAnyAnswer() {
         Session s;
         clickOver(s.form()->Image3);
-        QCOMPARE(seen.loads, 1);
+        QCOMPARE(resultsShown(), 1);
         QCOMPARE(seen.ochki, 0.0);
         QCOMPARE(seen.werno, 0);
     }
@@ -394,7 +380,7 @@ private slots:
         clickOver(s.form()->Text2[0]);
         clickOver(s.form()->Image1);
         QCOMPARE(s.frame.exits, QList<int>{0});
-        QCOMPARE(seen.loads, 0);
+        QCOMPARE(resultsShown(), 0);
     }
 
     void aMissingBankStopsAfterTheRegistration() {
@@ -403,7 +389,7 @@ private slots:
         QVERIFY(s.dialogs->errors().first().contains("wopros2.txt"));
         QVERIFY(!s.form());
         QCOMPARE(s.frame.exits, QList<int>{1});
-        QCOMPARE(seen.loads, 0);
+        QCOMPARE(resultsShown(), 0);
     }
 };
 

@@ -1,13 +1,12 @@
 #include "support/quiz_test.h"
+#include "support/stand_in.h"
 #include "title/form1.h"
-#include "title_support.h"
 
 #include <QPointer>
 #include <QTest>
 
 using app::ScreenId;
 using namespace quiztest;
-using namespace titletest;
 
 namespace {
 
@@ -17,12 +16,8 @@ using Form1 = Recording<title::Form1>;
 // the test screen leads on to `afterTest`.
 void registerScreens(TestFrame& f, std::optional<ScreenId> afterTest = std::nullopt) {
     f.registerScreen(ScreenId::Form1, [](app::Frame& fr) { return new Form1(fr); });
-    f.registerScreen(ScreenId::Form2, [afterTest](app::Frame& fr) {
-        return new Probe(fr, ScreenId::Form2, afterTest);
-    });
-    f.registerScreen(ScreenId::Form3, [](app::Frame& fr) {
-        return new Probe(fr, ScreenId::Form3, ScreenId::Form2);
-    });
+    registerStandIn(f, ScreenId::Form2, afterTest);
+    registerStandIn(f, ScreenId::Form3, ScreenId::Form2);
 }
 
 Form1* shownForm1(TestFrame& f) {
@@ -35,7 +30,7 @@ Form1* shownForm1(TestFrame& f) {
 class TestForm1 : public QObject {
     Q_OBJECT
 private slots:
-    void init() { events().clear(); }
+    void init() { clearScreenEvents(); }
 
     void theWindowAndItsCaption() {
         TestFrame f;
@@ -50,7 +45,7 @@ private slots:
         QVERIFY(metrics.horizontalAdvance(form->Label1->text()) > form->Label1->width());
         QVERIFY(form->Label1->wordWrap());
         QVERIFY(form->Label1->heightForWidth(form->Label1->width()) <= form->Label1->height());
-        QCOMPARE(events(), QStringList{});
+        QCOMPARE(screenEvents(), QStringList{});
     }
 
     // The tooltip a resting mouse shows is that of the control in front there.
@@ -100,7 +95,7 @@ private slots:
         QObject::connect(form->Image1, &platform::Picture::clicked, [&] { chosen = form->wybor; });
         clickOver(control);
         QCOMPARE(int(chosen), choice);
-        QCOMPARE(events(),
+        QCOMPARE(screenEvents(),
                  (QStringList{"unload Form1", "load " + next, "displayed during load: Form1"}));
         QVERIFY(!f.instance(ScreenId::Form1));
         QVERIFY(f.instance(next == "Form2" ? ScreenId::Form2 : ScreenId::Form3));
@@ -114,7 +109,7 @@ private slots:
         registerScreens(f);
         Form1* form = shownForm1(f);
         form->close();
-        QCOMPARE(events(), QStringList{"unload Form1"});
+        QCOMPARE(screenEvents(), QStringList{"unload Form1"});
         QCOMPARE(f.exits, QList<int>{0});
     }
 
@@ -124,7 +119,7 @@ private slots:
         QPointer<Form1> form = shownForm1(f);
         clickOver(form->Image4);
         QCOMPARE(f.exits, QList<int>{0});
-        QCOMPARE(events(), QStringList{}); // no unload, no other screen
+        QCOMPARE(screenEvents(), QStringList{}); // no unload, no other screen
         QVERIFY(form.isNull() || !form->isVisible());
         flushDeletes();
         QVERIFY(form.isNull());
@@ -145,7 +140,7 @@ private slots:
         Form1* form = shownForm1(f);
         showWhole(form);
         clickAt(form, place);
-        QCOMPARE(events(), QStringList{});
+        QCOMPARE(screenEvents(), QStringList{});
         QVERIFY(f.exits.isEmpty());
         QCOMPARE(f.instance(ScreenId::Form1), form);
         QVERIFY(form->isVisible());
@@ -166,9 +161,9 @@ private slots:
         QVERIFY(again->isVisible());
         QCOMPARE(again->wybor, std::int16_t(0));
         // So its close button ends the program, whatever was chosen before.
-        events().clear();
+        clearScreenEvents();
         again->close();
-        QCOMPARE(events(), QStringList{"unload Form1"});
+        QCOMPARE(screenEvents(), QStringList{"unload Form1"});
         QCOMPARE(f.exits, QList<int>{0});
     }
 
@@ -178,8 +173,6 @@ private slots:
         Form1* form = shownForm1(f);
         showWhole(form);
         const QImage shot = form->grab().toImage();
-        if (const QString dir = qEnvironmentVariable("QUIZ_GRAB_DIR"); !dir.isEmpty())
-            shot.save(dir + "/form1.png");
 
         int darkRed = 0;
         const QRect caption = form->Label1->geometry();

@@ -1,8 +1,9 @@
 #include "platform/messagebox.h"
 #include "support/quiz_test.h"
 #include "support/scripted_dialogs.h"
+#include "support/settings_sandbox.h"
+#include "support/stand_in.h"
 #include "title/form3.h"
-#include "title_support.h"
 
 #include <QDialogButtonBox>
 #include <QInputDialog>
@@ -11,11 +12,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <sodium.h>
 
 using app::ScreenId;
 using namespace quiztest;
-using namespace titletest;
 
 namespace {
 
@@ -48,8 +47,7 @@ const QString kDefaultPhone = QStringLiteral("+7 (000) 000-00-00");
 
 void registerScreens(TestFrame& f) {
     f.registerScreen(ScreenId::Form3, [](app::Frame& fr) { return new Form3(fr); });
-    f.registerScreen(ScreenId::Form2,
-                     [](app::Frame& fr) { return new Probe(fr, ScreenId::Form2, std::nullopt); });
+    registerStandIn(f, ScreenId::Form2);
 }
 
 Form3* shownForm3(TestFrame& f) {
@@ -59,16 +57,6 @@ Form3* shownForm3(TestFrame& f) {
 
 void clickLabel1(Form3* form) {
     clickOver(form->Label1);
-}
-
-QByteArray quickHash(const QString& password) {
-    char out[crypto_pwhash_STRBYTES];
-    const QByteArray bytes = password.toUtf8();
-    if (sodium_init() < 0 ||
-        crypto_pwhash_str(out, bytes.constData(), bytes.size(), crypto_pwhash_OPSLIMIT_MIN,
-                          crypto_pwhash_MEMLIMIT_MIN) != 0)
-        return QByteArray();
-    return QByteArray(out);
 }
 
 bool isPasswordPrompt(const Asked& a) {
@@ -94,7 +82,7 @@ class TestForm3 : public QObject {
 private slots:
     void initTestCase() { sandbox.emplace(); }
     void init() {
-        events().clear();
+        clearScreenEvents();
         SettingsSandbox::clear();
     }
 
@@ -111,7 +99,7 @@ private slots:
         QVERIFY(form->Label1->isEnabled());
         QVERIFY(form->parol.isEmpty());
         QVERIFY(form->powtor.isEmpty());
-        QCOMPARE(events(), QStringList{});
+        QCOMPARE(screenEvents(), QStringList{});
     }
 
     void whatTheMouseRestsOn_data() {
@@ -148,7 +136,7 @@ private slots:
             clickOver(form->Image5);
         else
             form->close();
-        QCOMPARE(events(),
+        QCOMPARE(screenEvents(),
                  (QStringList{"unload Form3", "load Form2", "displayed during load: Form3"}));
         QVERIFY(!f.instance(ScreenId::Form3));
         flushDeletes();
@@ -162,7 +150,7 @@ private slots:
         QPointer<Form3> form = shownForm3(f);
         clickOver(form->Image1);
         QCOMPARE(f.exits, QList<int>{0});
-        QCOMPARE(events(), QStringList{}); // no unload, no test screen
+        QCOMPARE(screenEvents(), QStringList{}); // no unload, no test screen
         flushDeletes();
         QVERIFY(form.isNull());
     }
@@ -303,7 +291,7 @@ private slots:
         clickLabel1(form);
         QCOMPARE(d->asked.size(), 1); // no dialog: a scripted one would have failed the test
         QCOMPARE(form->Text2->text(), kInstructions + kDefaultPhone + "!");
-        QCOMPARE(events(), QStringList{});
+        QCOMPARE(screenEvents(), QStringList{});
     }
 
     void thePasswordOfTheSettings() {
@@ -380,7 +368,7 @@ private slots:
         QVERIFY(isLocked(form));
         QVERIFY(form->parol.isEmpty());
         QVERIFY(f.exits.isEmpty());
-        QCOMPARE(events(), QStringList{});
+        QCOMPARE(screenEvents(), QStringList{});
 
         // Once the file is mended, the next click asks for the password.
         SettingsSandbox::clear();
@@ -526,21 +514,6 @@ private slots:
         QVERIFY(isLocked(form));
         QCOMPARE(form->parol.toText(), QString());
         QCOMPARE(form->powtor, QStringLiteral("7"));
-    }
-
-    void grabs() {
-        const QString dir = qEnvironmentVariable("QUIZ_GRAB_DIR");
-        if (dir.isEmpty())
-            QSKIP("set QUIZ_GRAB_DIR to look at the about screen");
-        ScopedDialogs d;
-        TestFrame f;
-        registerScreens(f);
-        Form3* form = shownForm3(f);
-        showWhole(form);
-        form->grab().save(dir + "/form3-locked.png");
-        d->inputs << "кот";
-        clickLabel1(form);
-        form->grab().save(dir + "/form3-open.png");
     }
 };
 

@@ -1,17 +1,16 @@
 #include "platform/error.h"
+#include "support/settings_sandbox.h"
 #include "title/teachersettings.h"
-#include "title_support.h"
 
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
-#include <sodium.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace titletest;
+using namespace quiztest;
 using title::HashCheck;
 
 namespace {
@@ -29,17 +28,6 @@ const QByteArray kArgon2CommandHash = "$argon2id$v=19$m=4096,t=3,p=1$c29tZXNhbHQ
 QByteArray withCosts(const QByteArray& costs) {
     return "$argon2id$v=19$" + costs +
            "$KMefEEK4ZdwloeMmn55k/Q$sKdkFFixM+7qwS/yajlyWcux/o0ti4mMtdeQ65qNGDk";
-}
-
-// A hash of the kind the program's own settings hold, at libsodium's least cost.
-QByteArray quickHash(const QString& password) {
-    char out[crypto_pwhash_STRBYTES];
-    const QByteArray bytes = password.toUtf8();
-    if (sodium_init() < 0 ||
-        crypto_pwhash_str(out, bytes.constData(), bytes.size(), crypto_pwhash_OPSLIMIT_MIN,
-                          crypto_pwhash_MEMLIMIT_MIN) != 0)
-        return QByteArray();
-    return QByteArray(out);
 }
 
 QByteArray passwordLine(const QByteArray& hash) {

@@ -2,15 +2,14 @@
 
 #include "program/program.h"
 #include "support/quiz_test.h"
+#include "support/settings_sandbox.h"
 #include "title/form1.h"
 #include "title/form3.h"
-#include "title_support.h"
 
 #include <QTest>
 
 using app::ScreenId;
 using namespace quiztest;
-using namespace titletest;
 
 class TestTitleProgram : public QObject {
     Q_OBJECT
