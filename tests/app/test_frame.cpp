@@ -1,4 +1,5 @@
 #include "app/frame.h"
+#include "platform/widgets.h"
 #include "support/quiz_test.h"
 #include "support/scripted_dialogs.h"
 #include "support/stand_in.h"
@@ -36,6 +37,15 @@ void doDuringLoad(StandIn& s) {
             screenEvents() << QStringLiteral("still displayed: ") + screenName(w->id());
     }
 }
+
+// Counts the paint events of a control.
+struct PaintWatch : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        paints += e->type() == QEvent::Paint;
+        return false;
+    }
+};
 
 void registerCycle(app::Frame& f) {
     registerStandIn(f, ScreenId::Form1, std::nullopt, doDuringLoad);
@@ -109,6 +119,44 @@ private slots:
         QVERIFY(closing.isNull());
         QVERIFY(f.instance(ScreenId::Form4)->isVisible());
         QVERIFY(f.exits.isEmpty());
+    }
+
+    // While the next screen loads, the closing one has let go of its decoded
+    // pictures and is shown as it was, from its window's backing store: it is
+    // painted no more, even when the window system asks to see it again.
+    void aClosingScreenLetsGoOfItsPictures() {
+        TestFrame f;
+        struct Seen {
+            bool displayed = false, pictureKept = true, painted = false;
+        } seen;
+        registerStandIn(f, ScreenId::Form2, ScreenId::Form4);
+        registerStandIn(f, ScreenId::Form4, std::nullopt, [&seen](StandIn& s) {
+            for (app::Screen* closing : s.othersDisplayed()) {
+                seen.displayed = true;
+                auto* picture = closing->findChild<platform::Picture*>();
+                seen.pictureKept = picture->hasPicture();
+                PaintWatch watch;
+                picture->installEventFilter(&watch);
+                QExposeEvent expose(QRegion(closing->rect()));
+                QCoreApplication::sendEvent(closing->windowHandle(), &expose);
+                QCoreApplication::sendPostedEvents();
+                picture->update();
+                QCoreApplication::processEvents();
+                seen.painted = watch.paints > 0;
+            }
+        });
+        f.show(ScreenId::Form2);
+        app::Screen* closing = f.instance(ScreenId::Form2);
+        auto* picture = new platform::Picture(closing, {.name = "Image4",
+                                                        .kind = platform::ControlKind::Picture,
+                                                        .place = {0, 0, 1500, 1500},
+                                                        .picture = ":/pictures/right.jpg"});
+        picture->show();
+        QVERIFY(QTest::qWaitForWindowExposed(closing));
+        closing->closeScreen();
+        QVERIFY(seen.displayed);
+        QVERIFY(!seen.pictureKept);
+        QVERIFY(!seen.painted);
     }
 
     void endingAtOnceRunsNoUnload() {
