@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
 
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    const std::jthread fonts = app::warmFontDatabase();
 
     app::prepareApplication();
 

@@ -2,12 +2,14 @@
 
 #include "app/frame.h"
 #include "platform/qtdialogs.h"
+#include "platform/widgets.h"
 #include "results/form4.h"
 #include "testing/form2.h"
 #include "title/form1.h"
 #include "title/form3.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -29,10 +31,22 @@ void prepareApplication() {
     if (qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
 
+    // The dialogs and tooltips in the screens' font: one font file for all.
+    QApplication::setFont(platform::screenFont({.points = 9}));
+
     QIcon icon;
     for (int size : {48, 64, 128})
         icon.addFile(QStringLiteral(":/icons/tolmik-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
+}
+
+std::jthread warmFontDatabase() {
+    return std::jthread([] {
+        // The caption of the title screen, in its font: what its first paint
+        // looks up and loads.
+        const QFontMetrics metrics(platform::screenFont({.family = "Tahoma", .points = 14.25}));
+        metrics.horizontalAdvance(QStringLiteral("Набери 86 очков!"));
+    });
 }
 
 } // namespace app
