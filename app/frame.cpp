@@ -57,8 +57,6 @@ void Screen::centre() {
 void Screen::dropPictures() {
     // No paint event reaches it any more: the window system's requests to
     // show it again are answered from the window's backing store.
-    if (QWindow* window = windowHandle())
-        window->installEventFilter(this);
     setUpdatesEnabled(false);
     background_ = QImage();
     for (platform::Picture* p : findChildren<platform::Picture*>())
@@ -78,9 +76,13 @@ void Screen::paintEvent(QPaintEvent*) {
 }
 
 bool Screen::event(QEvent* event) {
-    // Each instance has a native window of its own, made when it is first shown.
-    if (event->type() == QEvent::WinIdChange && windowTitle().isEmpty())
-        platform::showEmptyTitle(windowHandle());
+    // Each instance has a native window of its own, made when it is first
+    // shown; what the window system asks of it passes eventFilter().
+    if (event->type() == QEvent::WinIdChange && windowHandle()) {
+        windowHandle()->installEventFilter(this);
+        if (windowTitle().isEmpty())
+            platform::showEmptyTitle(windowHandle());
+    }
     return QWidget::event(event);
 }
 
@@ -107,9 +109,7 @@ void Screen::closeEvent(QCloseEvent* event) {
     // The unload shows the next screen, whose load (with its dialogs) runs
     // while this one is still displayed. Qt would take the window down at
     // once on a second request from the window system, such as a click on
-    // the close button meanwhile: that request is refused.
-    if (QWindow* window = windowHandle())
-        window->installEventFilter(this);
+    // the close button meanwhile: eventFilter() refuses that request.
     closing_ = true;
     frame_.guard([this] { unload(); });
     // A pending tick dies with the screen.

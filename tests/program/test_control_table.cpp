@@ -43,11 +43,19 @@ Table tableOf(const QString& screen) {
 }
 
 
-void checkText(QWidget* w, const ControlRow& row, QPalette::ColorRole textRole) {
+// A control that shows text, as its row gives it: font, colours, the text it
+// holds and its alignment.
+void checkText(QWidget* w, const ControlRow& row, const QString& text, Qt::Alignment alignment) {
     QCOMPARE(w->font().family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(w->font().pixelSize(), platform::pointsToPixels(row.font.points));
     QCOMPARE(w->font().bold(), row.font.bold);
-    QCOMPARE(w->palette().color(textRole), platform::colourOf(row.colour));
+    const bool box = row.kind != ControlKind::Label;
+    QCOMPARE(w->palette().color(box ? QPalette::Text : QPalette::WindowText),
+             platform::colourOf(row.colour));
+    if (box)
+        QCOMPARE(w->palette().color(QPalette::Base), platform::colourOf(*row.background));
+    QCOMPARE(text, QString::fromUtf8(row.caption));
+    QCOMPARE(alignment, row.alignment);
 }
 
 } // namespace
@@ -89,19 +97,14 @@ private slots:
         case ControlKind::Label: {
             auto* label = qobject_cast<platform::Label*>(w);
             QVERIFY(label);
-            checkText(w, row, QPalette::WindowText);
-            QCOMPARE(label->text(), QString::fromUtf8(row.caption));
-            QCOMPARE(label->alignment(), row.alignment);
+            checkText(w, row, label->text(), label->alignment());
             QVERIFY(label->testAttribute(Qt::WA_TranslucentBackground));
             break;
         }
         case ControlKind::TextBox: {
             auto* box = qobject_cast<platform::TextBox*>(w);
             QVERIFY(box);
-            checkText(w, row, QPalette::Text);
-            QCOMPARE(box->palette().color(QPalette::Base), platform::colourOf(*row.background));
-            QCOMPARE(box->text(), QString::fromUtf8(row.caption));
-            QCOMPARE(box->document()->defaultTextOption().alignment(), row.alignment);
+            checkText(w, row, box->text(), box->document()->defaultTextOption().alignment());
             QCOMPARE(box->verticalScrollBarPolicy(),
                      row.scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
             QVERIFY(!box->isReadOnly());
@@ -110,10 +113,7 @@ private slots:
         case ControlKind::LineBox: {
             auto* box = qobject_cast<platform::LineBox*>(w);
             QVERIFY(box);
-            checkText(w, row, QPalette::Text);
-            QCOMPARE(box->palette().color(QPalette::Base), platform::colourOf(*row.background));
-            QCOMPARE(box->text(), QString::fromUtf8(row.caption));
-            QCOMPARE(box->alignment(), row.alignment);
+            checkText(w, row, box->text(), box->alignment());
             QVERIFY(!box->isReadOnly());
             break;
         }
