@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
-quiz_need "${QUIZ_BUILD_PACKAGES[@]}" libbenchmark-dev
+quiz_need "${QUIZ_BUILD_PACKAGES[@]}" "${QUIZ_BENCH_PACKAGES[@]}"
 
 startup=1
 args=()
