@@ -220,6 +220,8 @@ long stop(pid_t pid, int signals) {
 
 int main(int argc, char** argv) {
     const Options o = parse(argc, argv);
+    const char* slash = std::strrchr(o.command[0], '/');
+    const char* name = slash ? slash + 1 : o.command[0];
 
     int screenNumber = 0;
     xcb_connection_t* c = xcb_connect(nullptr, &screenNumber);
@@ -274,9 +276,8 @@ int main(int argc, char** argv) {
     while (paintedAt == 0 && trouble.empty()) {
         const double left = deadline - nowMs();
         if (left <= 0) {
-            trouble = std::string(o.command[0]) +
-                      (target ? " painted no frame" : " mapped no window") + " within " +
-                      std::to_string(o.timeoutMs) + " ms";
+            trouble = std::string(name) + (target ? " painted no frame" : " mapped no window") +
+                      " within " + std::to_string(o.timeoutMs) + " ms";
             break;
         }
         pollfd p[2] = {{xcb_get_file_descriptor(c), POLLIN, 0}, {signals, POLLIN, 0}};
@@ -293,7 +294,7 @@ int main(int argc, char** argv) {
                 siginfo_t info{};
                 if (waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
                     info.si_pid == pid)
-                    trouble = std::string(o.command[0]) + " ended before " +
+                    trouble = std::string(name) + " ended before " +
                               (target ? "painting a frame" : "mapping a window");
             }
         }
@@ -325,8 +326,8 @@ int main(int argc, char** argv) {
                 target = e->window;
                 mappedAt = at;
                 if (o.describe)
-                    std::fprintf(stderr, "xwatch: %s mapped window 0x%x (%s)\n", o.command[0],
-                                 target, wmClass(c, target).c_str());
+                    std::fprintf(stderr, "xwatch: %s mapped window 0x%x (%s)\n", name, target,
+                                 wmClass(c, target).c_str());
             } else if (type == XCB_REPARENT_NOTIFY) {
                 auto* e = reinterpret_cast<xcb_reparent_notify_event_t*>(raw);
                 if (e->parent != root)
