@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in build-bench (Release), runs each one, the journal
-# stress run, then the start-up measurement, and prints the ratios that
-# matter at the end. Exits non-zero when the stress run lost an append.
+# stress run, then the start-up and the cycle measurements on Xvfb, and
+# prints the ratios that matter at the end. Exits non-zero when the stress run lost an append.
 #
 #     bash bench/run.sh                 every benchmark, then bench/startup.sh and bench/cycle.sh
 #     bash bench/run.sh --no-startup    the benchmarks only
