@@ -186,6 +186,13 @@ pid_t start(char** command, const sigset_t& mask, double& execAt) {
     return pid;
 }
 
+// Whether the program has ended. Only looked at: stop() reaps it, with its
+// resource usage.
+bool ended(pid_t pid) {
+    siginfo_t info{};
+    return waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
+}
+
 // Stops the program (a polite TERM, then KILL after 2 s) and returns its
 // peak resident memory in kB.
 long stop(pid_t pid, int signals) {
@@ -290,10 +297,7 @@ int main(int argc, char** argv) {
                     stop(pid, signals);
                     fail("stopped by a signal");
                 }
-                // Only looked at: stop() reaps it, with its resource usage.
-                siginfo_t info{};
-                if (waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
-                    info.si_pid == pid)
+                if (ended(pid))
                     trouble = std::string(name) + " ended before " +
                               (target ? "painting a frame" : "mapping a window");
             }
@@ -351,7 +355,7 @@ int main(int argc, char** argv) {
     if (paintedAt != 0 && trouble.empty()) {
         // Left to settle, so that the peak memory is that of a shown window.
         const double until = nowMs() + o.lingerMs;
-        for (double left = o.lingerMs; left > 0; left = until - nowMs()) {
+        for (double left = o.lingerMs; left > 0 && trouble.empty(); left = until - nowMs()) {
             pollfd p{signals, POLLIN, 0};
             if (poll(&p, 1, int(left) + 1) > 0) {
                 signalfd_siginfo s;
@@ -360,6 +364,8 @@ int main(int argc, char** argv) {
                         stop(pid, signals);
                         fail("stopped by a signal");
                     }
+                if (ended(pid))
+                    trouble = std::string(name) + " ended after its first frame, unasked";
             }
         }
     }
