@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in build-bench (Release), runs each one, the journal
-# stress run, then the start-up measurement, and prints the ratios that
-# matter at the end. Exits non-zero when the stress run lost an append.
+# stress run, then the start-up and the cycle measurements on Xvfb, and
+# prints the ratios that matter at the end. Exits non-zero when the stress run lost an append.
 #
 #     bash bench/run.sh                 every benchmark, then bench/startup.sh and bench/cycle.sh
 #     bash bench/run.sh --no-startup    the benchmarks only
@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
-quiz_need "${QUIZ_BUILD_PACKAGES[@]}" libbenchmark-dev
+quiz_need "${QUIZ_BUILD_PACKAGES[@]}" "${QUIZ_BENCH_PACKAGES[@]}"
 
 startup=1
 args=()

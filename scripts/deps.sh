@@ -68,3 +68,8 @@ QUIZ_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev l
 # tests of what the window system receives; and setpriv, with which the tests
 # run as root take an account without privileges for what a pupil's meets.
 QUIZ_TEST_PACKAGES=(argon2 xvfb util-linux)
+
+# What the benchmarks need beyond the build: Google Benchmark, and the X
+# DAMAGE extension's library, with which the start-up measurement sees the
+# first painted frame.
+QUIZ_BENCH_PACKAGES=(libbenchmark-dev libxcb-damage0-dev)
