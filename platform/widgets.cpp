@@ -4,6 +4,8 @@
 #include "error.h"
 
 #include <QFile>
+#include <future>
+#include <map>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
@@ -61,13 +63,36 @@ void applyText(QWidget* w, const ControlRow& row) {
 }
 } // namespace
 
-QImage readImage(const QString& path) {
+namespace {
+
+DecodedImage decode(const QString& path) {
     QImageReader reader(path);
-    QImage img = reader.read();
-    if (img.isNull())
-        throw QuizError(QStringLiteral("Не удалось прочитать рисунок «%1»: %2.")
-                            .arg(path, reader.errorString()));
-    return img;
+    DecodedImage out{reader.read(), QString()};
+    if (out.image.isNull())
+        out.failure = QStringLiteral("Не удалось прочитать рисунок «%1»: %2.")
+                          .arg(path, reader.errorString());
+    return out;
+}
+
+QImage imageOf(DecodedImage&& decoded) {
+    if (decoded.image.isNull())
+        throw QuizError(decoded.failure);
+    return std::move(decoded.image);
+}
+
+// The pictures being decoded ahead, until a control takes them. Only the
+// user-interface thread touches the list.
+std::map<QString, std::future<DecodedImage>>& prefetched() {
+    static std::map<QString, std::future<DecodedImage>> pictures;
+    return pictures;
+}
+
+} // namespace
+
+QImage readImage(const QString& path) { return imageOf(decode(path)); }
+
+void prefetchImage(const QString& path) {
+    prefetched()[path] = std::async(std::launch::async, decode, path);
 }
 
 // --- Picture
@@ -83,7 +108,7 @@ Picture::Picture(QWidget* parent, const ControlRow& row) : QWidget(parent) {
     // Drawn once at the control's size as the screen would paint it, it
     // paints the same from then on. Smooth scaling samples by the place on
     // the window it draws to, so it is drawn at that place.
-    if (row.keepShownSize && !image_.isNull()) {
+    if (row.keepShownSize && !image().isNull()) {
         const QPoint at = geometry().topLeft();
         QImage shown(at.x() + width(), at.y() + height(), QImage::Format_RGB32);
         QPainter p(&shown);
@@ -109,24 +134,37 @@ void Picture::setPicture(const QString& path) {
         checkEmf(bytes, path);
         metafile_ = bytes;
         metafilePath_ = path;
+    } else if (auto ahead = prefetched().extract(path)) {
+        pending_ = std::move(ahead.mapped());
     } else {
         image_ = readImage(path);
     }
     update();
 }
 
+const QImage& Picture::image() const {
+    if (pending_.valid())
+        image_ = imageOf(pending_.get());
+    return image_;
+}
+
 void Picture::clearPicture() {
+    if (pending_.valid())
+        pending_.wait();
+    pending_ = {};
     image_ = QImage();
     metafile_.clear();
     vector_.reset();
     update();
 }
 
-bool Picture::hasPicture() const { return !image_.isNull() || !metafile_.isEmpty(); }
+bool Picture::hasPicture() const {
+    return pending_.valid() || !image_.isNull() || !metafile_.isEmpty();
+}
 
 void Picture::paintPicture(QPainter& p) const {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (!image_.isNull()) {
+    if (!image().isNull()) {
         p.drawImage(rect(), image_);
     } else if (!metafile_.isEmpty()) {
         if (!vector_) {

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QWidget>
+#include <future>
 #include <memory>
 #include <span>
 
@@ -34,6 +35,19 @@ void stackFrontToBack(QWidget* screen, std::span<const ControlRow* const> rows);
 
 // Reads a raster picture; raises a QuizError that names the file when it cannot.
 QImage readImage(const QString& path);
+
+// Starts decoding a raster picture on a thread of its own, for the first
+// picture control that is given it to take: a screen made meanwhile need not
+// wait for it before its window is up, only its first paint does. Decoding
+// runs nothing else; a picture that cannot be read fails where it is first
+// used, as readImage() fails.
+void prefetchImage(const QString& path);
+
+// A decoded picture, or why it could not be read.
+struct DecodedImage {
+    QImage image;
+    QString failure;
+};
 
 class Picture : public QWidget {
     Q_OBJECT
@@ -60,7 +74,11 @@ protected:
 
 private:
     void paintPicture(QPainter& p) const;
-    QImage image_;
+    // The picture, once its decoding ahead has ended; raises a QuizError
+    // when it failed.
+    const QImage& image() const;
+    mutable std::future<DecodedImage> pending_;
+    mutable QImage image_;
     QByteArray metafile_;
     QString metafilePath_;
     mutable std::unique_ptr<QSvgRenderer> vector_; // the metafile, once it is painted

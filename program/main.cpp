@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     const std::jthread fonts = app::warmFontDatabase();
+    app::prefetchFirstScreen();
 
     app::prepareApplication();
 

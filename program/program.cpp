@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "app/frame.h"
+#include "app/layout.h"
 #include "platform/qtdialogs.h"
 #include "platform/widgets.h"
 #include "results/form4.h"
@@ -38,6 +39,10 @@ void prepareApplication() {
     for (int size : {48, 64, 128})
         icon.addFile(QStringLiteral(":/icons/tolmik-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
+}
+
+void prefetchFirstScreen() {
+    platform::prefetchImage(QString::fromUtf8(layout::form1::Image3.picture));
 }
 
 std::jthread warmFontDatabase() {

@@ -14,4 +14,6 @@ void prepareApplication();
 // made, which is no sooner needed than at that screen's first paint. It
 // runs no handler and cannot fail; the thread is joined when it is let go.
 std::jthread warmFontDatabase();
+// Starts decoding the title screen's artwork while the program sets up.
+void prefetchFirstScreen();
 } // namespace app

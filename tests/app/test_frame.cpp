@@ -159,6 +159,26 @@ private slots:
         QVERIFY(!seen.painted);
     }
 
+    // A picture decoded ahead that cannot be read fails where it is first
+    // painted, through the one guard, as one read on the spot fails at once.
+    void aPictureDecodedAheadFailsThroughTheGuard() {
+        ScopedDialogs d;
+        TestFrame f;
+        registerStandIn(f, ScreenId::Form1);
+        platform::prefetchImage(":/pictures/none.jpg");
+        f.show(ScreenId::Form1);
+        app::Screen* s = f.instance(ScreenId::Form1);
+        auto* picture = new platform::Picture(s, {.name = "Image3",
+                                                  .kind = platform::ControlKind::Picture,
+                                                  .place = {0, 0, 1500, 1500},
+                                                  .picture = ":/pictures/none.jpg"});
+        picture->show();
+        QVERIFY(picture->hasPicture());
+        QTRY_COMPARE(f.exits, QList<int>{1});
+        QCOMPARE(d->errors().size(), 1);
+        QVERIFY2(d->errors().first().contains("«:/pictures/none.jpg»"), qPrintable(d->errors().first()));
+    }
+
     void endingAtOnceRunsNoUnload() {
         TestFrame f;
         registerCycle(f);
