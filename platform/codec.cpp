@@ -1,51 +1,79 @@
 #include "codec.h"
 
-#include "error.h"
-
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include <algorithm>
+#include <array>
+#include <utility>
 
 namespace platform {
 
 namespace {
-const char kCodec[] = "windows-1251";
 
-[[noreturn]] void missingCodec() {
-    throw QuizError(QStringLiteral("В этой сборке Qt нет кодировки Windows-1251 (нужна поддержка ICU)."));
+// The characters of the bytes 0x80 to 0xFF. 0x98, which the code page leaves
+// free, stands for U+0098, so that every byte reads as one character and
+// writes back as the same byte.
+constexpr std::array<char16_t, 128> kUpper = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, // 0x80
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F, // 0x88
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 0x90
+    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, // 0x98
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7, // 0xA0
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, // 0xA8
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7, // 0xB0
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457, // 0xB8
+    // 0xC0 to 0xFF: А to я, in the order of Unicode.
+    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417, 0x0418, 0x0419, 0x041A,
+    0x041B, 0x041C, 0x041D, 0x041E, 0x041F, 0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425,
+    0x0426, 0x0427, 0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F, 0x0430,
+    0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437, 0x0438, 0x0439, 0x043A, 0x043B,
+    0x043C, 0x043D, 0x043E, 0x043F, 0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446,
+    0x0447, 0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
+};
+
+// The table turned round: character and byte, by character.
+constexpr std::array<std::pair<char16_t, char>, 128> byCharacter() {
+    std::array<std::pair<char16_t, char>, 128> out{};
+    for (std::size_t i = 0; i < kUpper.size(); ++i)
+        out[i] = {kUpper[i], static_cast<char>(0x80 + i)};
+    std::sort(out.begin(), out.end());
+    return out;
 }
+constexpr auto kByCharacter = byCharacter();
+
+char byteOf(char16_t c) {
+    if (c < 0x80)
+        return static_cast<char>(c);
+    const auto it =
+        std::lower_bound(kByCharacter.begin(), kByCharacter.end(), c,
+                         [](const std::pair<char16_t, char>& e, char16_t k) { return e.first < k; });
+    return it != kByCharacter.end() && it->first == c ? it->second : '?';
+}
+
 } // namespace
 
 QByteArray encodeWindows1251(const QString& text) {
-    // Stateless: an unpaired surrogate must not wait for its other half.
-    QStringEncoder encoder(kCodec, QStringEncoder::Flag::Stateless);
-    if (!encoder.isValid())
-        missingCodec();
     QByteArray out;
     out.reserve(text.size());
-    // Character by character, so that an unmappable one becomes "?" and never
-    // the control byte the encoder puts in its place.
-    for (qsizetype i = 0; i < text.size();) {
-        // A character beyond the BMP is a surrogate pair; an unpaired
-        // surrogate is one unit of its own.
-        const qsizetype n =
-            (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2
-                                                                                                : 1;
-        const QStringView ch = QStringView(text).mid(i, n);
-        const QByteArray bytes = encoder.encode(ch);
-        const bool substituted = bytes.size() != 1 || (bytes[0] == '\x1a' && ch[0] != u'\x1a');
-        out += substituted ? QByteArray("?") : bytes;
-        i += n;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // A character beyond the BMP is a surrogate pair, and is no more
+        // than one "?"; an unpaired surrogate is one "?" of its own.
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out += '?';
+            ++i;
+        } else {
+            out += byteOf(text[i].unicode());
+        }
     }
     return out;
 }
 
-Windows1251Decoder::Windows1251Decoder() : decoder_(kCodec, QStringDecoder::Flag::Stateless) {
-    if (!decoder_.isValid())
-        missingCodec();
+QString decodeWindows1251(const QByteArray& bytes) {
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* to = out.data();
+    for (const char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        *to++ = QChar(u < 0x80 ? char16_t(u) : kUpper[u - 0x80]);
+    }
+    return out;
 }
-
-QString Windows1251Decoder::operator()(const QByteArray& bytes) { return decoder_.decode(bytes); }
-
-QString decodeWindows1251(const QByteArray& bytes) { return Windows1251Decoder()(bytes); }
 
 } // namespace platform

@@ -159,9 +159,8 @@ FieldsRead readFields(QIODevice& device, int count, const QString& nameForErrors
         for (const QByteArray& f : split.fields)
             out.fields << trimmed(QString::fromUtf8(f));
     } else {
-        Windows1251Decoder decode;
         for (const QByteArray& f : split.fields)
-            out.fields << trimmed(decode(f));
+            out.fields << trimmed(decodeWindows1251(f));
     }
     out.lines = split.lines;
     out.fieldTooLong = split.tooLong;

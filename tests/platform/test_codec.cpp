@@ -9,6 +9,20 @@ private slots:
         const QString text = QStringLiteral("Ёжик в тумане: №5, «ёлка» — €");
         QCOMPARE(platform::decodeWindows1251(platform::encodeWindows1251(text)), text);
     }
+    // Every byte reads as one character and writes back as the same byte.
+    void everyByteRoundTrips() {
+        QByteArray bytes;
+        for (int b = 0; b < 256; ++b)
+            bytes += char(b);
+        const QString text = platform::decodeWindows1251(bytes);
+        QCOMPARE(text.size(), 256);
+        QCOMPARE(text[0xC0], QChar(u'А'));
+        QCOMPARE(text[0xFF], QChar(u'я'));
+        QCOMPARE(text[0xA8], QChar(u'Ё'));
+        QCOMPARE(text[0xB9], QChar(u'№'));
+        QCOMPARE(platform::encodeWindows1251(text), bytes);
+    }
+
     void unmappableBecomesQuestionMark_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
