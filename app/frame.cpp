@@ -32,8 +32,7 @@ Screen::Screen(Frame& frame, ScreenId id, const QString& title, QSize designClie
 Screen::Screen(Frame& frame, ScreenId id, const platform::WindowRow& window)
     : Screen(frame, id, QString::fromUtf8(window.title),
              platform::twipsSize(window.clientWidth, window.clientHeight)) {
-    if (*window.background)
-        setBackgroundPicture(QString::fromUtf8(window.background));
+    backgroundPath_ = QString::fromUtf8(window.background);
 }
 
 void Screen::closeScreen() { close(); }
@@ -63,8 +62,18 @@ void Screen::dropPictures() {
         p->clearPicture();
 }
 
-void Screen::setBackgroundPicture(const QString& path) {
-    background_ = platform::readImage(path);
+void Screen::readBackground() {
+    if (backgroundPath_.isEmpty())
+        return;
+    const QImage whole = platform::readImage(backgroundPath_);
+    // Only what the opaque controls leave uncovered is ever painted: the
+    // rest of the picture is not kept.
+    QRegion shown(whole.rect());
+    for (const platform::Picture* p : findChildren<platform::Picture*>(Qt::FindDirectChildrenOnly))
+        if (p->testAttribute(Qt::WA_OpaquePaintEvent))
+            shown -= p->geometry();
+    backgroundAt_ = shown.boundingRect().topLeft();
+    background_ = whole.copy(shown.boundingRect());
     update();
 }
 
@@ -72,7 +81,7 @@ void Screen::paintEvent(QPaintEvent*) {
     if (background_.isNull())
         return;
     QPainter p(this);
-    p.drawImage(QPoint(0, 0), background_);
+    p.drawImage(backgroundAt_, background_);
 }
 
 bool Screen::event(QEvent* event) {

@@ -32,7 +32,8 @@ class Frame;
 class Screen : public QWidget {
     Q_OBJECT
 public:
-    // A screen as its window row gives it: title, design size, background.
+    // A screen as its window row gives it: title and design size; its
+    // background picture once readBackground() has read it.
     Screen(Frame& frame, ScreenId id, const platform::WindowRow& window);
     Screen(Frame& frame, ScreenId id, const QString& title, QSize designClientSize);
 
@@ -57,18 +58,22 @@ public:
     void bind(Sender* sender, Signal signal, Handler handler);
 
 protected:
+    // Reads the window row's background picture, drawn at the window's top
+    // left under every control. Called once the controls are made, the
+    // large pictures last.
+    void readBackground();
+
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // A picture drawn at the window's top left, under every control.
-    void setBackgroundPicture(const QString& path);
-
     Frame& frame_;
     ScreenId id_;
+    QString backgroundPath_;
     QImage background_;
+    QPoint backgroundAt_;
     bool closing_ = false;
 };
 

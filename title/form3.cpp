@@ -46,14 +46,17 @@ const QString kInstructions5 = QStringLiteral(
 } // namespace
 
 Form3::Form3(app::Frame& frame) : Screen(frame, app::ScreenId::Form3, L::kWindow) {
-    Image6 = new Picture(this, L::Image6);
+    // The small bar first: it is scaled once from a picture as large as the
+    // artwork, and the two large ones need not wait in memory meanwhile.
     Image3 = new Picture(this, L::Image3);
+    Image6 = new Picture(this, L::Image6);
     Image5 = new Picture(this, L::Image5);
     Image1 = new Picture(this, L::Image1);
     Label1 = new Label(this, L::Label1);
     Text1 = new TextBox(this, L::Text1);
     Text2 = new TextBox(this, L::Text2);
 
+    readBackground();
     stackFrontToBack(this, L::kControls);
     setTabOrder(Text1, Label1);
     setTabOrder(Label1, Text2);
