@@ -71,6 +71,10 @@ DecodedImage decode(const QString& path) {
     if (out.image.isNull())
         out.failure = QStringLiteral("Не удалось прочитать рисунок «%1»: %2.")
                           .arg(path, reader.errorString());
+    // Three bytes a pixel instead of four: a quarter less memory for the
+    // large pictures, painted the same.
+    else if (!out.image.hasAlphaChannel())
+        out.image.convertTo(QImage::Format_RGB888);
     return out;
 }
 
@@ -109,6 +113,8 @@ Picture::Picture(QWidget* parent, const ControlRow& row) : QWidget(parent) {
     // paints the same from then on. Smooth scaling samples by the place on
     // the window it draws to, so it is drawn at that place.
     if (row.keepShownSize && !image().isNull()) {
+        // From the picture as decoded, four bytes a pixel, as it was painted.
+        image_.convertTo(QImage::Format_RGB32);
         const QPoint at = geometry().topLeft();
         QImage shown(at.x() + width(), at.y() + height(), QImage::Format_RGB32);
         QPainter p(&shown);
