@@ -17,13 +17,16 @@
 namespace app {
 
 namespace {
-int slotIndex(ScreenId id) { return static_cast<int>(id); }
+int slotIndex(ScreenId id) {
+    return static_cast<int>(id);
+}
 } // namespace
 
 // --- Screen
 
 Screen::Screen(Frame& frame, ScreenId id, const QString& title, QSize designClientSize)
-    : frame_(frame), id_(id) {
+    : frame_(frame)
+    , id_(id) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
     resize(designClientSize);
@@ -35,7 +38,9 @@ Screen::Screen(Frame& frame, ScreenId id, const platform::WindowRow& window)
     backgroundPath_ = QString::fromUtf8(window.background);
 }
 
-void Screen::closeScreen() { close(); }
+void Screen::closeScreen() {
+    close();
+}
 
 void Screen::centre() {
     const QScreen* display = screen();
@@ -129,7 +134,8 @@ void Screen::closeEvent(QCloseEvent* event) {
 
 // --- Frame
 
-Frame::Frame() : exitHook_([](int code) { QCoreApplication::exit(code); }) {
+Frame::Frame()
+    : exitHook_([](int code) { QCoreApplication::exit(code); }) {
     // A failure in a paint event is shown once the paint has ended.
     previousReporter_ = platform::setFailureReporter([this](const QString& message) {
         QTimer::singleShot(0, &context_, [this, message] { fail(message); });
@@ -145,9 +151,13 @@ void Frame::registerScreen(ScreenId id, Factory factory) {
     factories_[slotIndex(id)] = std::move(factory);
 }
 
-void Frame::setExitHook(std::function<void(int)> hook) { exitHook_ = std::move(hook); }
+void Frame::setExitHook(std::function<void(int)> hook) {
+    exitHook_ = std::move(hook);
+}
 
-Screen* Frame::instance(ScreenId id) const { return slots_[slotIndex(id)].data(); }
+Screen* Frame::instance(ScreenId id) const {
+    return slots_[slotIndex(id)].data();
+}
 
 void Frame::adopt(Screen* s) {
     live_.erase(std::remove(live_.begin(), live_.end(), nullptr), live_.end());
@@ -189,8 +199,8 @@ void Frame::screenClosed(Screen* s) {
         return;
     // The closing screen's slot is empty by now; if no other is filled, no
     // screen is left and the program ends.
-    const bool anyLeft =
-        std::any_of(slots_.begin(), slots_.end(), [](const QPointer<Screen>& p) { return !p.isNull(); });
+    const bool anyLeft = std::any_of(slots_.begin(), slots_.end(),
+                                     [](const QPointer<Screen>& p) { return !p.isNull(); });
     if (!anyLeft)
         endAtOnce(0);
 }

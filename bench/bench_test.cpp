@@ -10,8 +10,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <optional>
 
 using app::ScreenId;
@@ -19,8 +19,7 @@ using app::ScreenId;
 namespace {
 
 // A test screen on the default bank, with the pupil registered.
-exam::Form2* showTest(std::optional<quiztest::TestFrame>& frame,
-                         quiztest::ScopedDialogs& dialogs) {
+exam::Form2* showTest(std::optional<quiztest::TestFrame>& frame, quiztest::ScopedDialogs& dialogs) {
     dialogs->inputs.clear();
     dialogs->inputs << QStringLiteral("Иванов Пётр") << QStringLiteral("5А");
     dialogs->buttons.clear();

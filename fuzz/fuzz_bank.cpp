@@ -54,7 +54,8 @@ void checkFields(const platform::FieldsRead& read) {
 }
 
 bool same(const platform::FieldsRead& a, const platform::FieldsRead& b) {
-    return a.fields == b.fields && a.lines == b.lines && a.encoding == b.encoding && a.fieldTooLong == b.fieldTooLong;
+    return a.fields == b.fields && a.lines == b.lines && a.encoding == b.encoding &&
+           a.fieldTooLong == b.fieldTooLong;
 }
 
 // The same value: of the same kind, with the same text. A number read from a

@@ -57,9 +57,9 @@ struct ControlRow {
 };
 
 struct WindowRow {
-    const char* title; // UTF-8; empty for none
+    const char* title;             // UTF-8; empty for none
     int clientWidth, clientHeight; // twips: the client area of the restored window
-    const char* background = ""; // a picture under every control
+    const char* background = "";   // a picture under every control
 };
 
 } // namespace platform

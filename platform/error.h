@@ -11,7 +11,8 @@ namespace platform {
 class QuizError : public std::runtime_error {
 public:
     explicit QuizError(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
+        : std::runtime_error(message.toStdString())
+        , message_(message) {}
     const QString& message() const { return message_; }
 
 private:
@@ -23,6 +24,7 @@ private:
 // output until then).
 void reportFailure(const QString& message);
 // Puts a reporter in place and returns the previous one.
-std::function<void(const QString&)> setFailureReporter(std::function<void(const QString&)> reporter);
+std::function<void(const QString&)>
+setFailureReporter(std::function<void(const QString&)> reporter);
 
 } // namespace platform

@@ -21,15 +21,21 @@ QString trimmed(const QString& s) {
     return s.mid(b, e - b);
 }
 
-char16_t unit(char c) { return static_cast<unsigned char>(c); }
-char16_t unit(QChar c) { return c.unicode(); }
+char16_t unit(char c) {
+    return static_cast<unsigned char>(c);
+}
+char16_t unit(QChar c) {
+    return c.unicode();
+}
 
 // Cuts a stream of code units into fields: bytes for the single-byte and
 // UTF-8 text, where a comma, CR or LF byte is always that character, and
 // decoded characters for UTF-16, where such a byte may be half of another.
 template <class Text> class Splitter {
 public:
-    Splitter(int count, qsizetype maxUnits) : count_(count), maxUnits_(maxUnits) {
+    Splitter(int count, qsizetype maxUnits)
+        : count_(count)
+        , maxUnits_(maxUnits) {
         fields.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
     }
 
@@ -139,8 +145,9 @@ FieldsRead readFields(QIODevice& device, int count, const QString& nameForErrors
         out.encoding = first.startsWith("\xFF\xFE") ? Encoding::Utf16LE : Encoding::Utf16BE;
         QStringDecoder decoder(out.encoding == Encoding::Utf16LE ? QStringDecoder::Utf16LE
                                                                  : QStringDecoder::Utf16BE);
-        const auto split = splitFields<QString>(count, kMaxFieldBytes / 2, first.mid(2), next,
-                                                [&](const QByteArray& b) -> QString { return decoder(b); });
+        const auto split =
+            splitFields<QString>(count, kMaxFieldBytes / 2, first.mid(2), next,
+                                 [&](const QByteArray& b) -> QString { return decoder(b); });
         for (const QString& f : split.fields)
             out.fields << trimmed(f);
         out.lines = split.lines;

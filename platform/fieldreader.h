@@ -25,10 +25,10 @@ inline constexpr qsizetype kMaxFieldBytes = 1 << 20;
 enum class Encoding { Windows1251, Utf8, Utf16LE, Utf16BE };
 
 struct FieldsRead {
-    QStringList fields;     // at most the count asked for; fewer at end of file
-    QList<int> lines;       // the line of the file each field stands on, from 1
+    QStringList fields;                        // at most the count asked for; fewer at end of file
+    QList<int> lines;                          // the line of the file each field stands on, from 1
     Encoding encoding = Encoding::Windows1251; // the encoding that was detected
-    bool fieldTooLong = false; // reading stopped at a field over kMaxFieldBytes
+    bool fieldTooLong = false;                 // reading stopped at a field over kMaxFieldBytes
 };
 
 // Reads up to `count` fields from the device's current position. Raises a

@@ -71,7 +71,9 @@ MessageBox::MessageBox(QMessageBox::Icon icon, const QString& title, const QStri
     grid->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QString MessageBox::text() const { return text_->toPlainText(); }
+QString MessageBox::text() const {
+    return text_->toPlainText();
+}
 
 QDialogButtonBox::StandardButtons MessageBox::standardButtons() const {
     return buttons_->standardButtons();

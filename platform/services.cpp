@@ -5,7 +5,9 @@
 
 namespace platform {
 
-void StandardRandom::seed(float seed) { engine_.seed(std::bit_cast<std::uint32_t>(seed)); }
+void StandardRandom::seed(float seed) {
+    engine_.seed(std::bit_cast<std::uint32_t>(seed));
+}
 
 double StandardRandom::next() {
     // 53 random bits scaled by 2^-53: exact, and never 1.
@@ -23,14 +25,18 @@ std::function<QDateTime()>& currentClock() {
 }
 } // namespace
 
-Random& random() { return *currentRandom(); }
+Random& random() {
+    return *currentRandom();
+}
 
 std::unique_ptr<Random> setRandom(std::unique_ptr<Random> r) {
     std::swap(currentRandom(), r);
     return r;
 }
 
-QDateTime now() { return currentClock()(); }
+QDateTime now() {
+    return currentClock()();
+}
 
 void setClock(std::function<QDateTime()> clock) {
     currentClock() = clock ? std::move(clock) : [] { return QDateTime::currentDateTime(); };

@@ -16,10 +16,8 @@ public:
 private:
     static std::size_t check(int i) {
         if (i < Low || i > High)
-            throw QuizError(QStringLiteral("Индекс %1 вне границ таблицы (%2…%3).")
-                                .arg(i)
-                                .arg(Low)
-                                .arg(High));
+            throw QuizError(
+                QStringLiteral("Индекс %1 вне границ таблицы (%2…%3).").arg(i).arg(Low).arg(High));
         return static_cast<std::size_t>(i - Low);
     }
     std::array<T, High - Low + 1> data_{};

@@ -28,6 +28,8 @@ constexpr QSize twipsSize(int width, int height) {
 
 // A font's point size as pixels at 96 dpi, so that the layout holds on a
 // screen of any resolution.
-constexpr int pointsToPixels(double points) { return int(points * 96.0 / 72.0 + 0.5); }
+constexpr int pointsToPixels(double points) {
+    return int(points * 96.0 / 72.0 + 0.5);
+}
 
 } // namespace platform

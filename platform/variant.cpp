@@ -122,7 +122,8 @@ double Variant::toDouble() const {
 int Variant::toIndex() const {
     const double d = isNumber() ? toDouble() : std::nan("");
     if (!std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 1e9)
-        throw QuizError(QStringLiteral("Индекс таблицы «%1» не является целым числом.").arg(toText()));
+        throw QuizError(
+            QStringLiteral("Индекс таблицы «%1» не является целым числом.").arg(toText()));
     return static_cast<int>(d);
 }
 
@@ -169,7 +170,8 @@ Variant operator+(const Variant& a0, const Variant& b0) {
     // Whole numbers are summed exactly; a sum that leaves its kind's range
     // takes the next wider kind, as a score of large points must.
     if (r <= 1) {
-        const long long sum = static_cast<long long>(a.toDouble()) + static_cast<long long>(b.toDouble());
+        const long long sum =
+            static_cast<long long>(a.toDouble()) + static_cast<long long>(b.toDouble());
         if (r == 0 && fits<std::int16_t>(sum))
             return Variant::integer(static_cast<std::int16_t>(sum));
         if (fits<std::int32_t>(sum))

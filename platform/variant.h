@@ -49,7 +49,9 @@ public:
 private:
     using Storage =
         std::variant<std::monostate, std::int16_t, std::int32_t, float, double, QString>;
-    template <class T> explicit Variant(T v) : value_(std::move(v)) {}
+    template <class T>
+    explicit Variant(T v)
+        : value_(std::move(v)) {}
     Storage value_;
 };
 

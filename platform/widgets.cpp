@@ -3,18 +3,18 @@
 #include "emf.h"
 #include "error.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
-#include <future>
-#include <map>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSvgRenderer>
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
-#include <QtMath>
 #include <QTextCursor>
+#include <QtMath>
+#include <future>
+#include <map>
 
 namespace platform {
 
@@ -29,8 +29,8 @@ QFont screenFont(const Font& font) {
 void stackFrontToBack(QWidget* screen, std::span<const ControlRow* const> rows) {
     // raise() puts a widget in front of its siblings: raise from the back.
     for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-        if (QWidget* w = screen->findChild<QWidget*>(QLatin1String((*it)->name),
-                                                     Qt::FindDirectChildrenOnly))
+        if (QWidget* w =
+                screen->findChild<QWidget*>(QLatin1String((*it)->name), Qt::FindDirectChildrenOnly))
             w->raise();
 }
 
@@ -93,7 +93,9 @@ std::map<QString, std::future<DecodedImage>>& prefetched() {
 
 } // namespace
 
-QImage readImage(const QString& path) { return imageOf(decode(path)); }
+QImage readImage(const QString& path) {
+    return imageOf(decode(path));
+}
 
 void prefetchImage(const QString& path) {
     prefetched()[path] = std::async(std::launch::async, decode, path);
@@ -101,7 +103,8 @@ void prefetchImage(const QString& path) {
 
 // --- Picture
 
-Picture::Picture(QWidget* parent, const ControlRow& row) : QWidget(parent) {
+Picture::Picture(QWidget* parent, const ControlRow& row)
+    : QWidget(parent) {
     applyRow(this, row);
     setAttribute(Qt::WA_NoSystemBackground);
     // The artwork covers its whole place: what lies under it, the screen's
@@ -214,7 +217,8 @@ void Picture::mouseReleaseEvent(QMouseEvent* e) {
 
 // --- Label
 
-Label::Label(QWidget* parent, const ControlRow& row) : QLabel(parent) {
+Label::Label(QWidget* parent, const ControlRow& row)
+    : QLabel(parent) {
     applyRow(this, row);
     setFont(screenFont(row.font));
     setTextFormat(Qt::PlainText);
@@ -227,7 +231,9 @@ Label::Label(QWidget* parent, const ControlRow& row) : QLabel(parent) {
     setText(QString::fromUtf8(row.caption));
 }
 
-void Label::mousePressEvent(QMouseEvent* e) { pressed_ = e->button() == Qt::LeftButton; }
+void Label::mousePressEvent(QMouseEvent* e) {
+    pressed_ = e->button() == Qt::LeftButton;
+}
 
 void Label::mouseReleaseEvent(QMouseEvent* e) {
     if (releaseInside(this, e, e->position(), pressed_))
@@ -237,7 +243,8 @@ void Label::mouseReleaseEvent(QMouseEvent* e) {
 // --- TextBox
 
 TextBox::TextBox(QWidget* parent, const ControlRow& row)
-    : QTextEdit(parent), alignment_(row.alignment) {
+    : QTextEdit(parent)
+    , alignment_(row.alignment) {
     applyRow(this, row);
     applyText(this, row);
     setAcceptRichText(false);
@@ -322,7 +329,8 @@ void TextBox::mouseReleaseEvent(QMouseEvent* e) {
 
 // --- LineBox
 
-LineBox::LineBox(QWidget* parent, const ControlRow& row) : QLineEdit(parent) {
+LineBox::LineBox(QWidget* parent, const ControlRow& row)
+    : QLineEdit(parent) {
     applyRow(this, row);
     applyText(this, row);
     setAlignment(row.alignment);

@@ -10,9 +10,9 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
-#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTextEdit>
 #include <QWidget>
 #include <future>
@@ -27,7 +27,9 @@ namespace platform {
 // Cyrillic glyphs and close metrics. The size is set in pixels at 96 dpi.
 QFont screenFont(const Font& font);
 
-inline QColor colourOf(Rgb c) { return QColor(c.red, c.green, c.blue); }
+inline QColor colourOf(Rgb c) {
+    return QColor(c.red, c.green, c.blue);
+}
 
 // Puts the screen's controls in the stacking order of their rows, the first
 // in front; each is found by its name.

@@ -29,7 +29,8 @@ void prepareApplication() {
 
     // The pupils read Russian: the dialogs' own buttons say "Да", "Нет", "Отмена".
     static QTranslator qtTexts;
-    if (qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qtTexts.load(QStringLiteral("qtbase_ru"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
 
     // The dialogs and tooltips in the screens' font: one font file for all.

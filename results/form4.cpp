@@ -12,7 +12,8 @@ namespace results {
 using namespace platform;
 namespace L = layout::form4;
 
-Form4::Form4(app::Frame& frame) : Screen(frame, app::ScreenId::Form4, L::kWindow) {
+Form4::Form4(app::Frame& frame)
+    : Screen(frame, app::ScreenId::Form4, L::kWindow) {
     Image3 = new Picture(this, L::Image3);
     Label1 = new Label(this, L::Label1);
     Label6 = new Label(this, L::Label6);

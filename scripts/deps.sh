@@ -65,9 +65,10 @@ QUIZ_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev l
 
 # What the tests need beyond the build: the argon2 command that the teacher's
 # instructions give for a new password hash; a virtual X display for the
-# tests of what the window system receives; and setpriv, with which the tests
-# run as root take an account without privileges for what a pupil's meets.
-QUIZ_TEST_PACKAGES=(argon2 xvfb util-linux)
+# tests of what the window system receives; setpriv, with which the tests
+# run as root take an account without privileges for what a pupil's meets;
+# and clang-format, which checks the layout of the sources.
+QUIZ_TEST_PACKAGES=(argon2 xvfb util-linux clang-format)
 
 # What the benchmarks need beyond the build: Google Benchmark, and the X
 # DAMAGE extension's library, with which the start-up measurement sees the

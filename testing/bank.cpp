@@ -23,9 +23,10 @@ namespace {
 
 [[noreturn]] void openFailure(const QString& fileName, const QString& reason) {
     const QFileInfo info(fileName);
-    throw QuizError(QStringLiteral("Не удалось открыть файл с вопросами «%1» в каталоге «%2»: %3.\n"
-                                   "Файл с вопросами должен лежать в текущем каталоге программы.")
-                        .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()), reason));
+    throw QuizError(
+        QStringLiteral("Не удалось открыть файл с вопросами «%1» в каталоге «%2»: %3.\n"
+                       "Файл с вопросами должен лежать в текущем каталоге программы.")
+            .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()), reason));
 }
 
 // Opens the bank for reading, or raises a QuizError that says why not. Only
@@ -53,8 +54,9 @@ void openBank(QFile& file, const QString& fileName) {
         ::close(fd);
         if (S_ISDIR(st.st_mode))
             openFailure(fileName, QStringLiteral("это каталог, а не файл"));
-        openFailure(fileName, regular ? file.errorString()
-                                      : QStringLiteral("это не обычный файл, а канал или устройство"));
+        openFailure(fileName, regular
+                                  ? file.errorString()
+                                  : QStringLiteral("это не обычный файл, а канал или устройство"));
     }
 }
 
@@ -102,10 +104,9 @@ void readBank(const QString& fileName, Bank& bank, Variant& nomer) {
             QStringLiteral("Файл с вопросами «%1» закончился раньше времени: в нём %2, а нужно "
                            "не менее %3.\nКаждый вопрос занимает %4: "
                            "вопрос, 4 ответа, номер правильного ответа, количество баллов.")
-                .arg(shown,
-                     platform::countOf(complete, QStringLiteral("полный вопрос"),
-                                       QStringLiteral("полных вопроса"),
-                                       QStringLiteral("полных вопросов")))
+                .arg(shown, platform::countOf(complete, QStringLiteral("полный вопрос"),
+                                              QStringLiteral("полных вопроса"),
+                                              QStringLiteral("полных вопросов")))
                 .arg(kQuestions)
                 .arg(platform::countOf(kFieldsPerQuestion, QStringLiteral("строку"),
                                        QStringLiteral("строки"), QStringLiteral("строк"))));

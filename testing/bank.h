@@ -10,9 +10,9 @@
 
 namespace exam {
 
-inline constexpr int kQuestions = 16;         // the questions of a test, read and asked
+inline constexpr int kQuestions = 16; // the questions of a test, read and asked
 inline constexpr int kFieldsPerQuestion = 7;
-inline constexpr int kTableRows = 30;         // the room of the bank's tables and the order
+inline constexpr int kTableRows = 30; // the room of the bank's tables and the order
 inline const QString kBankFile = QStringLiteral("wopros2.txt");
 
 // A table of the bank or of the order: rows 1 to kTableRows.

@@ -9,7 +9,8 @@ namespace exam {
 using namespace platform;
 namespace L = layout::form2;
 
-Form2::Form2(app::Frame& frame) : Screen(frame, app::ScreenId::Form2, L::kWindow) {
+Form2::Form2(app::Frame& frame)
+    : Screen(frame, app::ScreenId::Form2, L::kWindow) {
     Image2 = new Picture(this, L::Image2);
     Label1 = new Label(this, L::Label1);
     for (int n = 0; n < 4; ++n) {
@@ -96,9 +97,13 @@ void Form2::Timer1_Timer() {
     Timer1->stop();
 }
 
-void Form2::Image1_Click() { frame().endAtOnce(); }
+void Form2::Image1_Click() {
+    frame().endAtOnce();
+}
 
-void Form2::Image3_Click() { closeScreen(); }
+void Form2::Image3_Click() {
+    closeScreen();
+}
 
 void Form2::unload() {
     frame().release(app::ScreenId::Form2);

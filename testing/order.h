@@ -9,10 +9,10 @@
 namespace exam {
 
 struct Order {
-    Rows porjadok;                                       // entries 1 to 16: the order
-    platform::Variant schetchik;                         // the next position to fill
-    platform::Variant poisk;                             // the scan index
-    platform::Variant kandidat;                          // the candidate
+    Rows porjadok;               // entries 1 to 16: the order
+    platform::Variant schetchik; // the next position to fill
+    platform::Variant poisk;     // the scan index
+    platform::Variant kandidat;  // the candidate
 };
 
 // The integer part of r × 16 + 1 for the generator's next r, as a single.

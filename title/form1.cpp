@@ -7,7 +7,8 @@ namespace title {
 using namespace platform;
 namespace L = layout::form1;
 
-Form1::Form1(app::Frame& frame) : Screen(frame, app::ScreenId::Form1, L::kWindow) {
+Form1::Form1(app::Frame& frame)
+    : Screen(frame, app::ScreenId::Form1, L::kWindow) {
     Image3 = new Picture(this, L::Image3);
     Label1 = new Label(this, L::Label1);
     Image2 = new Picture(this, L::Image2);

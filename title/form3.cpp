@@ -45,7 +45,8 @@ const QString kInstructions5 = QStringLiteral(
 
 } // namespace
 
-Form3::Form3(app::Frame& frame) : Screen(frame, app::ScreenId::Form3, L::kWindow) {
+Form3::Form3(app::Frame& frame)
+    : Screen(frame, app::ScreenId::Form3, L::kWindow) {
     // The small bar first: it is scaled once from a picture as large as the
     // artwork, and the two large ones need not wait in memory meanwhile.
     Image3 = new Picture(this, L::Image3);

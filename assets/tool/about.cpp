@@ -88,8 +88,10 @@ QImage aboutArtwork() {
     // The teacher's oval and the two buttons below it.
     blankOval(p, superellipseAround(at.map(f::Label1.place), kOval, at.sx(5), at.sy(5)));
     constexpr double kButtonMargin = 4;
-    ovalButton(p, at.grown(f::Image5.place, kButtonMargin), greenButton(), QStringLiteral("ДАЛЕЕ"), 32);
-    ovalButton(p, at.grown(f::Image1.place, kButtonMargin), redButton(), QStringLiteral("ВЫХОД"), 34);
+    ovalButton(p, at.grown(f::Image5.place, kButtonMargin), greenButton(), QStringLiteral("ДАЛЕЕ"),
+               32);
+    ovalButton(p, at.grown(f::Image1.place, kButtonMargin), redButton(), QStringLiteral("ВЫХОД"),
+               34);
     return img;
 }
 

@@ -28,7 +28,9 @@ QString pictureFile(const QDir& in, const char* resource) {
     return in.filePath(QFileInfo(QString::fromUtf8(resource)).fileName());
 }
 
-QColor colourOf(platform::Rgb c) { return QColor(c.red, c.green, c.blue); }
+QColor colourOf(platform::Rgb c) {
+    return QColor(c.red, c.green, c.blue);
+}
 
 void compose(const QDir& in, const QDir& out, const char* file, const ControlRow& artwork,
              std::span<const ControlRow* const> rows, const QHash<QString, QString>& samples) {

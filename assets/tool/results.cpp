@@ -124,8 +124,10 @@ QImage resultsArtwork() {
     trophy(p, QRectF(930, 560, 170, 204));
 
     constexpr double kButtonMargin = 4;
-    ovalButton(p, at.grown(f::Image2.place, kButtonMargin), greenButton(), QStringLiteral("ЗАНОВО"), 34);
-    ovalButton(p, at.grown(f::Image1.place, kButtonMargin), redButton(), QStringLiteral("ВЫХОД"), 34);
+    ovalButton(p, at.grown(f::Image2.place, kButtonMargin), greenButton(), QStringLiteral("ЗАНОВО"),
+               34);
+    ovalButton(p, at.grown(f::Image1.place, kButtonMargin), redButton(), QStringLiteral("ВЫХОД"),
+               34);
 
     silverFrame(p, QRectF(0, 0, size.width(), size.height()), inner, 24);
     return img;

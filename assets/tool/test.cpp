@@ -75,8 +75,10 @@ QImage testArtwork() {
 
     // Along the bottom: exit, results, then the points heading with its oval.
     constexpr double kButtonMargin = 4;
-    ovalButton(p, at.grown(f::Image1.place, kButtonMargin), redButton(), QStringLiteral("ВЫХОД"), 30);
-    ovalButton(p, at.grown(f::Image3.place, kButtonMargin), orangeButton(), QStringLiteral("ИТОГИ"), 32);
+    ovalButton(p, at.grown(f::Image1.place, kButtonMargin), redButton(), QStringLiteral("ВЫХОД"),
+               30);
+    ovalButton(p, at.grown(f::Image3.place, kButtonMargin), orangeButton(), QStringLiteral("ИТОГИ"),
+               32);
     const QRectF score = superellipseAround(at.map(f::Label3.place), kOval, at.sx(5), at.sy(5));
     blankOval(p, score);
     const QRectF prompt = at.map(f::Text3.place);

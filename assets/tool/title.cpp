@@ -76,9 +76,11 @@ QImage titleArtwork() {
 
     // The three buttons, each a few pixels larger than its click area.
     constexpr double kButtonMargin = 4;
-    ovalButton(p, at.grown(f::Image2.place, kButtonMargin), greenButton(), QStringLiteral("ТЕСТ"), 36);
+    ovalButton(p, at.grown(f::Image2.place, kButtonMargin), greenButton(), QStringLiteral("ТЕСТ"),
+               36);
     ovalButton(p, at.grown(f::Image1.place, kButtonMargin), blueButton(), QStringLiteral("?"), 66);
-    ovalButton(p, at.grown(f::Image4.place, kButtonMargin), redButton(), QStringLiteral("ВЫХОД"), 36);
+    ovalButton(p, at.grown(f::Image4.place, kButtonMargin), redButton(), QStringLiteral("ВЫХОД"),
+               36);
 
     silverFrame(p, QRectF(0, 0, size.width(), size.height()),
                 QRectF(22, 22, size.width() - 44, size.height() - 44), 26);

@@ -176,7 +176,8 @@ private slots:
         QVERIFY(picture->hasPicture());
         QTRY_COMPARE(f.exits, QList<int>{1});
         QCOMPARE(d->errors().size(), 1);
-        QVERIFY2(d->errors().first().contains("«:/pictures/none.jpg»"), qPrintable(d->errors().first()));
+        QVERIFY2(d->errors().first().contains("«:/pictures/none.jpg»"),
+                 qPrintable(d->errors().first()));
     }
 
     void endingAtOnceRunsNoUnload() {

@@ -21,7 +21,8 @@ QImage composed(const QString& picture, const Twips& at) {
     QImage client(1280, 1024, QImage::Format_RGB32);
     client.fill(QColor(239, 239, 239));
     QWidget window;
-    platform::Picture artwork(&window, {.name = "artwork", .kind = platform::ControlKind::Picture, .place = at});
+    platform::Picture artwork(
+        &window, {.name = "artwork", .kind = platform::ControlKind::Picture, .place = at});
     artwork.setPicture(picture);
     QPainter p(&client);
     p.drawImage(artwork.geometry().topLeft(), artwork.rendered());

@@ -70,7 +70,9 @@ private slots:
     void paintsAtTheControlsSize() {
         // The decoration's own place on the title screen: 57 × 49 pixels.
         QWidget window;
-        platform::Picture picture(&window, {.name = "Image1", .kind = platform::ControlKind::Picture, .place = {12000, 9960, 855, 735}});
+        platform::Picture picture(&window, {.name = "Image1",
+                                            .kind = platform::ControlKind::Picture,
+                                            .place = {12000, 9960, 855, 735}});
         picture.setPicture(QStringLiteral(":/pictures/title-decoration.emf"));
         QVERIFY(picture.hasPicture());
         const QImage shown = picture.rendered();
@@ -95,7 +97,9 @@ private slots:
 
     void clearingForgetsTheMetafile() {
         QWidget window;
-        platform::Picture picture(&window, {.name = "Image1", .kind = platform::ControlKind::Picture, .place = {0, 0, 855, 735}});
+        platform::Picture picture(
+            &window,
+            {.name = "Image1", .kind = platform::ControlKind::Picture, .place = {0, 0, 855, 735}});
         picture.setPicture(QStringLiteral(":/pictures/title-decoration.emf"));
         picture.clearPicture();
         QVERIFY(!picture.hasPicture());
@@ -131,7 +135,9 @@ private slots:
         const QString path = cwd.file(QStringLiteral("broken.emf"));
         quiztest::writeFile(path, bytes);
         QWidget window;
-        platform::Picture picture(&window, {.name = "Image1", .kind = platform::ControlKind::Picture, .place = {0, 0, 855, 735}});
+        platform::Picture picture(
+            &window,
+            {.name = "Image1", .kind = platform::ControlKind::Picture, .place = {0, 0, 855, 735}});
         try {
             picture.setPicture(path);
             QFAIL("a damaged metafile was accepted");
@@ -146,7 +152,9 @@ private slots:
         quiztest::TempCwd cwd;
         const QString path = cwd.file(QStringLiteral("absent.emf"));
         QWidget window;
-        platform::Picture picture(&window, {.name = "Image1", .kind = platform::ControlKind::Picture, .place = {0, 0, 855, 735}});
+        platform::Picture picture(
+            &window,
+            {.name = "Image1", .kind = platform::ControlKind::Picture, .place = {0, 0, 855, 735}});
         try {
             picture.setPicture(path);
             QFAIL("a missing metafile was accepted");

@@ -48,7 +48,9 @@ private slots:
     void eachLoadsIntoAPictureControl() {
         QFETCH(QString, name);
         QWidget window;
-        platform::Picture picture(&window, {.name = "Image1", .kind = platform::ControlKind::Picture, .place = {0, 0, 1500, 1200}});
+        platform::Picture picture(&window, {.name = "Image1",
+                                            .kind = platform::ControlKind::Picture,
+                                            .place = {0, 0, 1500, 1200}});
         picture.setPicture(QStringLiteral(":/pictures/") + name);
         QVERIFY(picture.hasPicture());
         const QImage shown = picture.rendered();

@@ -2,11 +2,11 @@
 // and the real Qt dialogs, answered as a user would answer them.
 
 #include "app/frame.h"
-#include "program/program.h"
 #include "platform/codec.h"
-#include "platform/services.h"
-#include "results/form4.h"
 #include "platform/messagebox.h"
+#include "platform/services.h"
+#include "program/program.h"
+#include "results/form4.h"
 #include "support/quiz_test.h"
 #include "testing/form2.h"
 #include "title/form1.h"
@@ -115,8 +115,9 @@ private slots:
         }();
         QCOMPARE(results->Label5->text(), QStringLiteral(" %1").arg(total));
         QCOMPARE(results->Label9->text(), QStringLiteral("16"));
-        QCOMPARE(platform::decodeWindows1251(readFile("Res.txt")),
-                 QStringLiteral("Иванов Пётр\t5 «А»\t21.12.2026 14:05:09\tочки:  %1\r\n").arg(total));
+        QCOMPARE(
+            platform::decodeWindows1251(readFile("Res.txt")),
+            QStringLiteral("Иванов Пётр\t5 «А»\t21.12.2026 14:05:09\tочки:  %1\r\n").arg(total));
 
         clickOver(results->Image2); // "Начать тест сначала"
         flushDeletes();
@@ -155,7 +156,8 @@ private slots:
 
         // The second pass asks for a registration again and reads the bank again.
         QByteArray edited = bankBytes(16);
-        edited.replace(platform::encodeWindows1251("Ответ"), platform::encodeWindows1251("Вариант"));
+        edited.replace(platform::encodeWindows1251("Ответ"),
+                       platform::encodeWindows1251("Вариант"));
         writeFile("wopros2.txt", edited);
         Registration second;
         answerRegistration(QStringLiteral("Сидоров"), QStringLiteral("5В"), second);

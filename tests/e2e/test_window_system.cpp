@@ -61,7 +61,8 @@ QList<QSize> iconSizes(QWidget* w) {
 // A title as a window manager shows it: the text up to its end.
 QString shownTitle(QWidget* w, const char* name) {
     const QByteArray bytes = windowProperty(w, name);
-    return QString::fromUtf8(bytes.left(bytes.indexOf('\0') < 0 ? bytes.size() : bytes.indexOf('\0')));
+    return QString::fromUtf8(
+        bytes.left(bytes.indexOf('\0') < 0 ? bytes.size() : bytes.indexOf('\0')));
 }
 
 } // namespace
@@ -94,7 +95,8 @@ private slots:
             QCOMPARE(shownTitle(title, "WM_NAME"), QString());
             QVERIFY(iconSizes(title).contains(QSize(48, 48)));
 
-            dialogs->inputs << "Иванов Пётр" << "5А";
+            dialogs->inputs << "Иванов Пётр"
+                            << "5А";
             dialogs->buttons << platform::kYes;
             clickOver(title->Image2);
             QWidget* test = f.instance(ScreenId::Form2);

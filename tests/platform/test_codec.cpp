@@ -27,14 +27,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("CJK") << QStringLiteral("a\u4e00b") << QByteArray("a?b");
-        QTest::newRow("emoji, one character of two units") << QStringLiteral("a\U0001F431b") << QByteArray("a?b");
+        QTest::newRow("emoji, one character of two units")
+            << QStringLiteral("a\U0001F431b") << QByteArray("a?b");
         QTest::newRow("Greek") << QStringLiteral("α") << QByteArray("?");
         const QChar high(0xD83D), low(0xDC31);
-        QTest::newRow("lone high surrogate before a letter") << QString("a") + high + "bc" << QByteArray("a?bc");
-        QTest::newRow("lone high surrogate before Cyrillic") << QString(high) + "Я" << QByteArray("?\xDF");
+        QTest::newRow("lone high surrogate before a letter")
+            << QString("a") + high + "bc" << QByteArray("a?bc");
+        QTest::newRow("lone high surrogate before Cyrillic")
+            << QString(high) + "Я" << QByteArray("?\xDF");
         QTest::newRow("lone high surrogate at the end") << QString("a") + high << QByteArray("a?");
         QTest::newRow("lone low surrogate") << QString("a") + low + "b" << QByteArray("a?b");
-        QTest::newRow("two high surrogates, then a pair") << QString(high) + high + low << QByteArray("??");
+        QTest::newRow("two high surrogates, then a pair")
+            << QString(high) + high + low << QByteArray("??");
     }
     void unmappableBecomesQuestionMark() {
         QFETCH(QString, text);

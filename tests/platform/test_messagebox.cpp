@@ -1,8 +1,8 @@
 // The message boxes stay within the screen whatever their text, with their
 // buttons in view, and answer as a message box does.
 
-#include "platform/qtdialogs.h"
 #include "platform/messagebox.h"
+#include "platform/qtdialogs.h"
 #include "support/quiz_test.h"
 
 #include <QApplication>
@@ -34,7 +34,8 @@ private slots:
         QTest::newRow("the confirmation of a usual name")
             << "ФИО: Иванов Пётр\nКласс: 5 «А»\nДанные введены правильно?" << false;
         QTest::newRow("10 000 characters with blanks")
-            << "ФИО: " + repeated("Очень длинное имя ", 10000) + "\nКласс: 5\nДанные введены правильно?"
+            << "ФИО: " + repeated("Очень длинное имя ", 10000) +
+                   "\nКласс: 5\nДанные введены правильно?"
             << true;
         QTest::newRow("10 000 characters without a blank")
             << "ФИО: " + repeated("Я", 10000) + "\nКласс: 5\nДанные введены правильно?" << true;
@@ -50,9 +51,11 @@ private slots:
             const QRect screen = box->screen()->availableGeometry();
             QVERIFY2(box->width() <= screen.width() && box->height() <= screen.height(),
                      qPrintable(QStringLiteral("%1 × %2").arg(box->width()).arg(box->height())));
-            for (QPushButton* b : {box->button(QDialogButtonBox::Yes), box->button(QDialogButtonBox::No)}) {
+            for (QPushButton* b :
+                 {box->button(QDialogButtonBox::Yes), box->button(QDialogButtonBox::No)}) {
                 QVERIFY(b->isVisible());
-                QVERIFY(box->rect().contains(b->geometry().translated(b->parentWidget()->mapTo(box, QPoint()))));
+                QVERIFY(box->rect().contains(
+                    b->geometry().translated(b->parentWidget()->mapTo(box, QPoint()))));
             }
             QCOMPARE(box->text(), text);
             auto* shown = box->findChild<QTextEdit*>("text");

@@ -18,13 +18,18 @@ private slots:
         QTest::addColumn<Variant>("a");
         QTest::addColumn<Variant>("b");
         QTest::addColumn<bool>("equal");
-        QTest::newRow("integer and single of one value") << Variant::integer(3) << Variant::single(3.0f) << true;
-        QTest::newRow("long and double of one value") << Variant::longInt(70000) << Variant::real(70000.0) << true;
+        QTest::newRow("integer and single of one value")
+            << Variant::integer(3) << Variant::single(3.0f) << true;
+        QTest::newRow("long and double of one value")
+            << Variant::longInt(70000) << Variant::real(70000.0) << true;
         QTest::newRow("different values") << Variant::integer(2) << Variant::integer(3) << false;
-        QTest::newRow("text never equals a number") << Variant::text("3") << Variant::integer(3) << false;
-        QTest::newRow("texts by characters") << Variant::text("кот") << Variant::text("кот") << true;
+        QTest::newRow("text never equals a number")
+            << Variant::text("3") << Variant::integer(3) << false;
+        QTest::newRow("texts by characters")
+            << Variant::text("кот") << Variant::text("кот") << true;
         QTest::newRow("empty never equals a number") << Variant() << Variant::single(1.0f) << false;
-        QTest::newRow("single with a fraction") << Variant::single(2.5f) << Variant::integer(2) << false;
+        QTest::newRow("single with a fraction")
+            << Variant::single(2.5f) << Variant::integer(2) << false;
     }
     void equality() {
         QFETCH(Variant, a);
@@ -40,19 +45,34 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<double>("sum");
         using K = Variant::Kind;
-        QTest::newRow("integers stay integer") << Variant::integer(80) << Variant::integer(8) << int(K::Integer) << 88.0;
-        QTest::newRow("integer and long") << Variant::integer(1) << Variant::longInt(40000) << int(K::Long) << 40001.0;
-        QTest::newRow("integer and single") << Variant::integer(1) << Variant::single(0.5f) << int(K::Single) << 1.5;
-        QTest::newRow("long and single widen to double") << Variant::longInt(40000) << Variant::single(0.5f) << int(K::Double) << 40000.5;
-        QTest::newRow("numeric text adds by value") << Variant::integer(4) << Variant::text(" 2.5 ") << int(K::Double) << 6.5;
-        QTest::newRow("empty counts as zero") << Variant() << Variant::integer(5) << int(K::Integer) << 5.0;
-        QTest::newRow("negative points") << Variant::integer(3) << Variant::integer(-5) << int(K::Integer) << -2.0;
+        QTest::newRow("integers stay integer")
+            << Variant::integer(80) << Variant::integer(8) << int(K::Integer) << 88.0;
+        QTest::newRow("integer and long")
+            << Variant::integer(1) << Variant::longInt(40000) << int(K::Long) << 40001.0;
+        QTest::newRow("integer and single")
+            << Variant::integer(1) << Variant::single(0.5f) << int(K::Single) << 1.5;
+        QTest::newRow("long and single widen to double")
+            << Variant::longInt(40000) << Variant::single(0.5f) << int(K::Double) << 40000.5;
+        QTest::newRow("numeric text adds by value")
+            << Variant::integer(4) << Variant::text(" 2.5 ") << int(K::Double) << 6.5;
+        QTest::newRow("empty counts as zero")
+            << Variant() << Variant::integer(5) << int(K::Integer) << 5.0;
+        QTest::newRow("negative points")
+            << Variant::integer(3) << Variant::integer(-5) << int(K::Integer) << -2.0;
         // A sum that leaves its kind's range takes the next wider kind.
-        QTest::newRow("16-bit sum widens to 32 bits") << Variant::integer(30000) << Variant::integer(5000) << int(K::Long) << 35000.0;
-        QTest::newRow("16-bit underflow widens") << Variant::integer(-32768) << Variant::integer(-1) << int(K::Long) << -32769.0;
-        QTest::newRow("32-bit sum widens to double") << Variant::longInt(2147483647) << Variant::integer(1) << int(K::Double) << 2147483648.0;
-        QTest::newRow("32-bit underflow widens") << Variant::longInt(-2147483647 - 1) << Variant::longInt(-1) << int(K::Double) << -2147483649.0;
-        QTest::newRow("single beyond its range widens") << Variant::single(3e38f) << Variant::single(3e38f) << int(K::Double) << double(3e38f) * 2;
+        QTest::newRow("16-bit sum widens to 32 bits")
+            << Variant::integer(30000) << Variant::integer(5000) << int(K::Long) << 35000.0;
+        QTest::newRow("16-bit underflow widens")
+            << Variant::integer(-32768) << Variant::integer(-1) << int(K::Long) << -32769.0;
+        QTest::newRow("32-bit sum widens to double")
+            << Variant::longInt(2147483647) << Variant::integer(1) << int(K::Double)
+            << 2147483648.0;
+        QTest::newRow("32-bit underflow widens")
+            << Variant::longInt(-2147483647 - 1) << Variant::longInt(-1) << int(K::Double)
+            << -2147483649.0;
+        QTest::newRow("single beyond its range widens")
+            << Variant::single(3e38f) << Variant::single(3e38f) << int(K::Double)
+            << double(3e38f) * 2;
     }
     void addition() {
         QFETCH(Variant, a);
@@ -119,12 +139,15 @@ private slots:
         QTest::newRow("no floating-point noise") << Variant::real(0.1 + 0.1 + 0.1) << " 0.3";
         QTest::newRow("15 significant digits") << Variant::real(2.0 / 3.0) << " 0.666666666666667";
         QTest::newRow("a single has 7") << Variant::single(2.0f / 3.0f) << " 0.6666667";
-        QTest::newRow("largest without exponent") << Variant::real(999999999999999.0) << " 999999999999999";
+        QTest::newRow("largest without exponent")
+            << Variant::real(999999999999999.0) << " 999999999999999";
         QTest::newRow("huge in exponent form") << Variant::real(1e15) << " 1E+15";
-        QTest::newRow("huge with digits") << Variant::real(123456789012345678.0) << " 1.23456789012346E+17";
+        QTest::newRow("huge with digits")
+            << Variant::real(123456789012345678.0) << " 1.23456789012346E+17";
         QTest::newRow("tiny in exponent form") << Variant::real(-0.00001) << "-1E-05";
         QTest::newRow("negative zero") << Variant::real(-0.0) << " 0";
-        QTest::newRow("widened 16-bit sum") << Variant::integer(30000) + Variant::integer(5000) << " 35000";
+        QTest::newRow("widened 16-bit sum")
+            << Variant::integer(30000) + Variant::integer(5000) << " 35000";
     }
     void signedText() {
         QFETCH(Variant, number);

@@ -22,9 +22,9 @@ struct Window {
     Window() {
         using platform::ControlKind;
         window.resize(700, 300);
-        area = new platform::Picture(&window, {.name = "Image1",
-                                               .kind = ControlKind::ClickArea,
-                                               .place = {150, 150, 1500, 975}});
+        area = new platform::Picture(
+            &window,
+            {.name = "Image1", .kind = ControlKind::ClickArea, .place = {150, 150, 1500, 975}});
         label = new platform::Label(&window, {.name = "Label1",
                                               .kind = ControlKind::Label,
                                               .place = {1800, 150, 1575, 615},
@@ -76,7 +76,8 @@ private slots:
             for (const char* edge : {"top", "bottom", "left"}) {
                 QTest::addRow("%s, 3 px inside the %s edge", control, edge)
                     << control << edge << 3 << 3 << true;
-                QTest::addRow("%s, on the %s edge", control, edge) << control << edge << 0 << 0 << true;
+                QTest::addRow("%s, on the %s edge", control, edge)
+                    << control << edge << 0 << 0 << true;
                 QTest::addRow("%s, released 5 px beyond the %s edge", control, edge)
                     << control << edge << 3 << -5 << false;
                 QTest::addRow("%s, pressed 5 px beyond the %s edge", control, edge)
@@ -85,7 +86,8 @@ private slots:
         }
         // The right edge of a scrolling box is its scroll bar, which scrolls.
         for (const char* control : {"click area", "label", "answer box"}) {
-            QTest::addRow("%s, 3 px inside the right edge", control) << control << "right" << 3 << 3 << true;
+            QTest::addRow("%s, 3 px inside the right edge", control)
+                << control << "right" << 3 << 3 << true;
             QTest::addRow("%s, released 5 px beyond the right edge", control)
                 << control << "right" << 3 << -5 << false;
         }

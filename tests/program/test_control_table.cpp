@@ -42,7 +42,6 @@ Table tableOf(const QString& screen) {
             [](app::Frame& f) { return new results::Form4(f); }};
 }
 
-
 // A control that shows text, as its row gives it: font, colours, the text it
 // holds and its alignment.
 void checkText(QWidget* w, const ControlRow& row, const QString& text, Qt::Alignment alignment) {

@@ -78,7 +78,8 @@ private slots:
             << QByteArray("\xcb\xe8 ? ? ?\t5\xc0\t21.12.2026 14:05:09\t\xee\xf7\xea\xe8:  86\r\n");
         QTest::newRow("an unpaired surrogate takes nothing with it")
             << QString("Ли") + QChar(0xD83D) + QStringLiteral("ст")
-            << QByteArray("\xcb\xe8?\xf1\xf2\t5\xc0\t21.12.2026 14:05:09\t\xee\xf7\xea\xe8:  86\r\n");
+            << QByteArray(
+                   "\xcb\xe8?\xf1\xf2\t5\xc0\t21.12.2026 14:05:09\t\xee\xf7\xea\xe8:  86\r\n");
     }
     void writtenAsWindows1251Bytes() {
         QFETCH(QString, fio);

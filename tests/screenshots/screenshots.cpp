@@ -8,10 +8,10 @@
 // The clock, the random order and the settings are fixed, so two runs of the
 // same build give the same files.
 
-#include "program/program.h"
-#include "platform/qtdialogs.h"
 #include "platform/messagebox.h"
+#include "platform/qtdialogs.h"
 #include "platform/services.h"
+#include "program/program.h"
 #include "results/form4.h"
 #include "support/quiz_test.h"
 #include "support/scripted_random.h"
@@ -66,7 +66,8 @@ public:
         whenModal([this, button](QWidget* w) {
             save(w, QStringLiteral("dialog-%1-message").arg(++saved));
             auto* box = qobject_cast<platform::MessageBox*>(w);
-            box->button(button == platform::kYes ? QDialogButtonBox::Yes : QDialogButtonBox::No)->click();
+            box->button(button == platform::kYes ? QDialogButtonBox::Yes : QDialogButtonBox::No)
+                ->click();
         });
         return QtDialogs::msgBox(prompt, style, title);
     }

@@ -13,11 +13,14 @@
 
 namespace quiztest {
 
-TempCwd::TempCwd() : previous_(QDir::currentPath()) {
+TempCwd::TempCwd()
+    : previous_(QDir::currentPath()) {
     QDir::setCurrent(dir_.path());
 }
 
-TempCwd::~TempCwd() { QDir::setCurrent(previous_); }
+TempCwd::~TempCwd() {
+    QDir::setCurrent(previous_);
+}
 
 TestFrame::TestFrame() {
     setExitHook([this](int code) { exits.append(code); });
@@ -28,7 +31,9 @@ TestFrame::~TestFrame() {
     flushDeletes();
 }
 
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);

@@ -54,7 +54,9 @@ QStringList ScriptedDialogs::errors() const {
 ScopedQtDialogs::ScopedQtDialogs()
     : previous_(platform::setDialogs(std::make_unique<platform::QtDialogs>())) {}
 
-ScopedQtDialogs::~ScopedQtDialogs() { platform::setDialogs(std::move(previous_)); }
+ScopedQtDialogs::~ScopedQtDialogs() {
+    platform::setDialogs(std::move(previous_));
+}
 
 ScopedDialogs::ScopedDialogs() {
     auto d = std::make_unique<ScriptedDialogs>();

@@ -14,15 +14,17 @@ using namespace quiztest;
 using platform::Variant;
 
 namespace {
-QByteArray cp1251(const QString& s) { return platform::encodeWindows1251(s); }
+QByteArray cp1251(const QString& s) {
+    return platform::encodeWindows1251(s);
+}
 
 // The question, answers, right answer and points of question n as texts.
 QStringList row(const exam::Bank& b, int n) {
-    return {b.tekst(n).toText(), b.otwet(n, 1), b.otwet(n, 2), b.otwet(n, 3), b.otwet(n, 4),
-            b.prawilny(n).toText(), b.bally(n).toText()};
+    return {b.tekst(n).toText(), b.otwet(n, 1),          b.otwet(n, 2),      b.otwet(n, 3),
+            b.otwet(n, 4),       b.prawilny(n).toText(), b.bally(n).toText()};
 }
 QStringList expectedRow(int n) {
-    return {QStringLiteral("Вопрос %1").arg(n), QStringLiteral("Ответ %1.1").arg(n),
+    return {QStringLiteral("Вопрос %1").arg(n),  QStringLiteral("Ответ %1.1").arg(n),
             QStringLiteral("Ответ %1.2").arg(n), QStringLiteral("Ответ %1.3").arg(n),
             QStringLiteral("Ответ %1.4").arg(n), QString::number((n - 1) % 4 + 1),
             QString::number(n % 6 + 3)};
@@ -30,7 +32,8 @@ QStringList expectedRow(int n) {
 
 // Text as UTF-16 with its byte-order mark.
 QByteArray utf16(const QString& text, QSysInfo::Endian order) {
-    QByteArray out = order == QSysInfo::LittleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    QByteArray out =
+        order == QSysInfo::LittleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
     for (QChar c : text) {
         const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
         out += order == QSysInfo::LittleEndian ? lo : hi;
@@ -73,7 +76,8 @@ private slots:
             << bankBytes(16).replace("\r\n", " \t\r\n\t ");
         const QByteArray utf8 = bankBytes(16).replace("\r\n", "\n");
         QTest::newRow("UTF-8 without BOM") << platform::decodeWindows1251(utf8).toUtf8();
-        QTest::newRow("UTF-8 with BOM") << "\xEF\xBB\xBF" + platform::decodeWindows1251(utf8).toUtf8();
+        QTest::newRow("UTF-8 with BOM")
+            << "\xEF\xBB\xBF" + platform::decodeWindows1251(utf8).toUtf8();
         // A Windows editor's "Unicode".
         const QString unicode = platform::decodeWindows1251(bankBytes(16));
         QTest::newRow("UTF-16 LE with BOM") << utf16(unicode, QSysInfo::LittleEndian);
@@ -136,20 +140,28 @@ private slots:
         QTest::addColumn<bool>("present");
         QTest::addColumn<QString>("message");
         QTest::newRow("missing file") << QByteArray() << false << "файла нет в этом каталоге";
-        QTest::newRow("15 questions") << bankBytes(15) << true << "в нём 15 полных вопросов, а нужно не менее 16";
-        QTest::newRow("16th question cut short") << bankBytes(16).chopped(3) << true << "в нём 15 полных вопросов";
+        QTest::newRow("15 questions")
+            << bankBytes(15) << true << "в нём 15 полных вопросов, а нужно не менее 16";
+        QTest::newRow("16th question cut short")
+            << bankBytes(16).chopped(3) << true << "в нём 15 полных вопросов";
         QTest::newRow("empty file") << QByteArray() << true << "в нём 0 полных вопросов";
         QTest::newRow("one question") << bankBytes(1) << true << "в нём 1 полный вопрос, а нужно";
-        QTest::newRow("three questions") << bankBytes(3) << true << "в нём 3 полных вопроса, а нужно";
-        QTest::newRow("eleven questions") << bankBytes(11) << true << "в нём 11 полных вопросов, а нужно";
+        QTest::newRow("three questions")
+            << bankBytes(3) << true << "в нём 3 полных вопроса, а нужно";
+        QTest::newRow("eleven questions")
+            << bankBytes(11) << true << "в нём 11 полных вопросов, а нужно";
         QTest::newRow("points written with a word")
-            << bankWith(9, 7, "5 баллов") << true << "у вопроса 9 («Вопрос 9») количество баллов в строке 63 записано как «5 баллов»";
+            << bankWith(9, 7, "5 баллов") << true
+            << "у вопроса 9 («Вопрос 9») количество баллов в строке 63 записано как «5 баллов»";
         QTest::newRow("points left empty")
-            << bankWith(16, 7, "") << true << "у вопроса 16 («Вопрос 16») количество баллов в строке 112";
+            << bankWith(16, 7, "") << true
+            << "у вопроса 16 («Вопрос 16») количество баллов в строке 112";
         QTest::newRow("points beyond the range of a number")
-            << bankWith(1, 7, "1" + QString(400, u'0')) << true << "у вопроса 1 («Вопрос 1») количество баллов в строке 7";
+            << bankWith(1, 7, "1" + QString(400, u'0')) << true
+            << "у вопроса 1 («Вопрос 1») количество баллов в строке 7";
         QTest::newRow("a field of more than a megabyte")
-            << bankBytes(2) + QByteArray(platform::kMaxFieldBytes + 10, 'x') << true << "повреждён: в вопросе 3";
+            << bankBytes(2) + QByteArray(platform::kMaxFieldBytes + 10, 'x') << true
+            << "повреждён: в вопросе 3";
     }
     void failures() {
         QFETCH(QByteArray, bytes);
@@ -168,10 +180,14 @@ private slots:
     void noRegularFile_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");
-        QTest::newRow("directory") << "directory" << "это каталог, а не файл";
-        QTest::newRow("named pipe") << "pipe" << "это не обычный файл, а канал или устройство";
-        QTest::newRow("link to a device") << "device" << "это не обычный файл, а канал или устройство";
-        QTest::newRow("dangling link") << "dangling" << "файла нет в этом каталоге";
+        QTest::newRow("directory") << "directory"
+                                   << "это каталог, а не файл";
+        QTest::newRow("named pipe") << "pipe"
+                                    << "это не обычный файл, а канал или устройство";
+        QTest::newRow("link to a device") << "device"
+                                          << "это не обычный файл, а канал или устройство";
+        QTest::newRow("dangling link") << "dangling"
+                                       << "файла нет в этом каталоге";
     }
     void noRegularFile() {
         QFETCH(QString, kind);
@@ -187,7 +203,8 @@ private slots:
             QVERIFY(QFile::link("nowhere.txt", "wopros2.txt"));
         const QString error = readError("wopros2.txt");
         QVERIFY2(error.contains(message), qPrintable(error));
-        QVERIFY2(error.contains("«wopros2.txt» в каталоге «" + cwd.path() + "»"), qPrintable(error));
+        QVERIFY2(error.contains("«wopros2.txt» в каталоге «" + cwd.path() + "»"),
+                 qPrintable(error));
     }
 
     void editedBetweenTwoReadings() {

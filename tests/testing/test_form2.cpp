@@ -41,7 +41,8 @@ struct Session {
         clearScreenEvents();
         if (!bank.isNull())
             writeFile("wopros2.txt", bank);
-        dialogs->inputs << "Иванов Пётр" << "5А";
+        dialogs->inputs << "Иванов Пётр"
+                        << "5А";
         dialogs->buttons << platform::kYes;
         auto random = std::make_unique<ScriptedRandom>();
         random->values = ScriptedRandom::forOrder(kOrder);
@@ -72,7 +73,9 @@ bool allBoxes(const exam::Form2* f, bool enabled) {
 }
 
 // Right answers of the default bank: question q has ((q - 1) % 4) + 1.
-int rightIndex(int question) { return (question - 1) % 4; }
+int rightIndex(int question) {
+    return (question - 1) % 4;
+}
 
 // Whether all of a text shows: its lines end above the control's bottom edge.
 bool showsWhole(const platform::TextBox* box) {
@@ -134,7 +137,8 @@ private slots:
         QCOMPARE(f->Image5->isVisible(), !right);
         QCOMPARE(Модуль1::werno, right ? 1 : 0);
         const int points = 9 % 6 + 3;
-        QCOMPARE(f->Label3->text(), right ? QStringLiteral(" %1").arg(points) : QStringLiteral(" 0"));
+        QCOMPARE(f->Label3->text(),
+                 right ? QStringLiteral(" %1").arg(points) : QStringLiteral(" 0"));
         QCOMPARE(f->wybrano.toIndex(), index + 1);
         QVERIFY(allBoxes(f, false));
         QVERIFY(f->Timer1->isActive());
@@ -149,7 +153,8 @@ private slots:
         QTest::addColumn<bool>("answered");
         for (int index = 0; index < 4; ++index)
             for (const char* edge : {"top", "bottom", "left", "right"}) {
-                QTest::addRow("box %d, 3 px inside the %s edge", index, edge) << index << edge << 3 << true;
+                QTest::addRow("box %d, 3 px inside the %s edge", index, edge)
+                    << index << edge << 3 << true;
                 QTest::addRow("box %d, released 5 px beyond the %s edge", index, edge)
                     << index << edge << -5 << false;
             }

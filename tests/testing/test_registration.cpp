@@ -19,7 +19,8 @@ private slots:
 
     void yesAtTheFirstConfirmation() {
         ScopedDialogs d;
-        d->inputs << "Иванов Пётр" << "5 «А»";
+        d->inputs << "Иванов Пётр"
+                  << "5 «А»";
         d->buttons << platform::kYes;
         exam::Registration r;
         exam::registerPupil(r);
@@ -42,7 +43,12 @@ private slots:
 
     void noAsksBothAgainAndTheConfirmationIsRebuilt() {
         ScopedDialogs d;
-        d->inputs << "Петров" << "6Б" << "Сидоров" << "5В" << "Орлова Аня" << "6А";
+        d->inputs << "Петров"
+                  << "6Б"
+                  << "Сидоров"
+                  << "5В"
+                  << "Орлова Аня"
+                  << "6А";
         d->buttons << platform::kNo << platform::kNo << platform::kYes;
         exam::Registration r;
         exam::registerPupil(r);
@@ -58,11 +64,13 @@ private slots:
 
     void cancelledNameIsAcceptedEmpty() {
         ScopedDialogs d;
-        d->inputs << "" << "";
+        d->inputs << ""
+                  << "";
         d->buttons << platform::kYes;
         exam::Registration r;
         exam::registerPupil(r);
-        QCOMPARE(d->asked[2].prompt, QStringLiteral("ФИО: \r\nКласс: \r\nДанные введены правильно?"));
+        QCOMPARE(d->asked[2].prompt,
+                 QStringLiteral("ФИО: \r\nКласс: \r\nДанные введены правильно?"));
         QVERIFY(Модуль1::fio.isText());
         QCOMPARE(Модуль1::fio.toText(), QString());
     }

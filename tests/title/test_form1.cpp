@@ -71,7 +71,8 @@ private slots:
         QVERIFY(under);
         QCOMPARE(under->objectName(), control);
         // The decoration's own tooltip never shows: the artwork lies over it.
-        QVERIFY(!under->toolTip().isEmpty() == (control.startsWith("Image") && control != "Image3"));
+        QVERIFY(!under->toolTip().isEmpty() ==
+                (control.startsWith("Image") && control != "Image3"));
     }
 
     void aChoiceLeadsToItsScreen_data() {

@@ -395,7 +395,8 @@ private slots:
             }
             seen << box->windowTitle() << box->text();
             QCOMPARE(box->icon(), QMessageBox::Warning);
-            QCOMPARE(box->standardButtons(), QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
+            QCOMPARE(box->standardButtons(),
+                     QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
             QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
         });
         clickLabel1(form);
