@@ -107,20 +107,23 @@ path_test() {
     test_to_the_end
 }
 
+# to_about TITLE: from the title screen to the about screen; prints its id.
+to_about() {
+    click "$1" Form1.Image1 # the about area
+    screen Form3
+    sleep 0.5
+}
+
 path_about() {
     local about
-    click "$1" Form1.Image1 # the about area
-    about=$(screen Form3)
-    sleep 0.5
+    about=$(to_about "$1")
     click "$about" Form3.Image5 # the next area: on to the test
     test_to_the_end
 }
 
 path_teacher() {
     local about
-    click "$1" Form1.Image1 # the about area
-    about=$(screen Form3)
-    sleep 0.5
+    about=$(to_about "$1")
     click "$about" Form3.Label1 # "Пароль"
     answer "Контроль" "кот"     # the default password
     # A password that did not arrive whole brings a "wrong" box titled Пароль.

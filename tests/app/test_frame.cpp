@@ -38,6 +38,16 @@ void doDuringLoad(StandIn& s) {
     }
 }
 
+// A picture control with the picture of `path`, shown on a screen.
+platform::Picture* showPicture(app::Screen* s, const char* path) {
+    auto* picture = new platform::Picture(s, {.name = "Image4",
+                                              .kind = platform::ControlKind::Picture,
+                                              .place = {0, 0, 1500, 1500},
+                                              .picture = path});
+    picture->show();
+    return picture;
+}
+
 // Counts the paint events of a control.
 struct PaintWatch : QObject {
     int paints = 0;
@@ -147,11 +157,7 @@ private slots:
         });
         f.show(ScreenId::Form2);
         app::Screen* closing = f.instance(ScreenId::Form2);
-        auto* picture = new platform::Picture(closing, {.name = "Image4",
-                                                        .kind = platform::ControlKind::Picture,
-                                                        .place = {0, 0, 1500, 1500},
-                                                        .picture = ":/pictures/right.jpg"});
-        picture->show();
+        showPicture(closing, ":/pictures/right.jpg");
         QVERIFY(QTest::qWaitForWindowExposed(closing));
         closing->closeScreen();
         QVERIFY(seen.displayed);
@@ -167,13 +173,7 @@ private slots:
         registerStandIn(f, ScreenId::Form1);
         platform::prefetchImage(":/pictures/none.jpg");
         f.show(ScreenId::Form1);
-        app::Screen* s = f.instance(ScreenId::Form1);
-        auto* picture = new platform::Picture(s, {.name = "Image3",
-                                                  .kind = platform::ControlKind::Picture,
-                                                  .place = {0, 0, 1500, 1500},
-                                                  .picture = ":/pictures/none.jpg"});
-        picture->show();
-        QVERIFY(picture->hasPicture());
+        QVERIFY(showPicture(f.instance(ScreenId::Form1), ":/pictures/none.jpg")->hasPicture());
         QTRY_COMPARE(f.exits, QList<int>{1});
         QCOMPARE(d->errors().size(), 1);
         QVERIFY2(d->errors().first().contains("«:/pictures/none.jpg»"),
