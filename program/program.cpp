@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QToolTip>
 #include <QTranslator>
 
 namespace app {
@@ -33,8 +34,8 @@ void prepareApplication() {
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
 
-    // The dialogs and tooltips in the screens' font: one font file for all.
-    QApplication::setFont(platform::screenFont({.points = 9}));
+    // Tooltips in the screens' font, as the dialogs are: one font file for all.
+    QToolTip::setFont(platform::screenFont({.points = 9}));
 
     QIcon icon;
     for (int size : {48, 64, 128})
