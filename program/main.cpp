@@ -11,6 +11,10 @@ int main(int argc, char** argv) {
     // hand-over: in blocks of their own, their memory goes back to the
     // system at once instead of staying in the heap.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // The few threads that fill the font database, decode the first picture
+    // ahead and share Qt's painting keep to the one heap: a heap of their
+    // own each would keep memory of its own.
+    mallopt(M_ARENA_MAX, 1);
 
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
